@@ -1,0 +1,3 @@
+#include "core/main_program.h"
+
+int main() { RUNPROGRAM(); }

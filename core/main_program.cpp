@@ -1,0 +1,94 @@
+#include "core/main_program.h"
+
+#include "core/character_sheet.h"
+#include "core/start_menus.h"
+#include "core/state.h"
+#include "host/host.h"
+
+std::string K;
+std::string RESTARTCHOICE;
+
+namespace {
+bool loop_ended = false;  // set by ENDMAINLOOP within a pass
+
+void DRAWSTATE() {
+  switch (GAMESTATE) {
+    case STARTMENU: RENDERSTARTMENU(); break;
+    case DIFFICULTYMENU: RENDERDIFFICULTYMENU(); break;
+    default: break;
+  }
+}
+
+void HANDLESTATEINPUT(int16_t state) {
+  switch (state) {
+    case STARTMENU: HANDLESTARTMENUINPUT(K); break;
+    case DIFFICULTYMENU: HANDLEDIFFICULTYINPUT(K); break;
+    default: break;
+  }
+}
+}  // namespace
+
+void STARTUP() {
+  screen_mode(80, 30);
+  window_set_title("Gloamdeep");
+  random_seed(clock_seconds());
+  RESETSHAREDSTATE();
+  K.clear();
+  RESTARTCHOICE.clear();
+  loop_ended = false;
+  GAMESTATE = STARTMENU;
+  PLAYERCLASS = BRAWLER;
+  PLAYERNAME = "";
+  CLASSTITLE = "Brawler";
+  PASSIVEDESC = "Iron Grip: +2 physical strike damage";
+  DEPTH = 1;
+  INITPLAYERSTATS();
+  LANTERN = 100;
+}
+
+void ENDMAINLOOP() { loop_ended = true; }
+
+bool MAINLOOPPASS() {
+  rate_limit(30);
+  display_present();
+  const int16_t state = GAMESTATE;
+  DRAWSTATE();
+  display_present();
+  display_auto();
+  K = key_read();
+  if (!K.empty()) HANDLESTATEINPUT(state);
+  if (loop_ended) return false;
+  const bool pools_gone = HP <= 0 || SANITY <= 0;
+  const bool in_run = GAMESTATE == CELLAR || GAMESTATE == TUNNEL || GAMESTATE == FLOORREWARD;
+  return !(pools_gone && in_run);
+}
+
+void BEGINRUNSUMMARY() {
+  display_present();
+  display_present();
+  display_auto();
+}
+
+bool RUNSUMMARYPASS() {
+  rate_limit(30);
+  RESTARTCHOICE = key_read();
+  if (RESTARTCHOICE == "R" || RESTARTCHOICE == "r") {
+    PLAYERNAME = "";
+    GAMESTATE = DIFFICULTYMENU;
+    loop_ended = false;
+    return true;
+  }
+  if (RESTARTCHOICE == "\x1b") program_quit();
+  return false;
+}
+
+void RUNPROGRAM() {
+  STARTUP();
+  for (;;) {
+    while (MAINLOOPPASS()) {
+    }
+    BEGINRUNSUMMARY();
+    while (!RUNSUMMARYPASS()) {
+    }
+  }
+}

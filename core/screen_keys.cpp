@@ -1,0 +1,28 @@
+#include "core/screen_keys.h"
+
+#include "core/state.h"
+#include "host/host.h"
+
+void PRINTAT(int16_t row, int16_t column, int16_t foreground, int16_t background,
+             const std::string& text, int16_t width) {
+  screen_locate(row, column);
+  screen_color(foreground, background);
+  std::string field = text.substr(0, static_cast<size_t>(width));
+  field.append(static_cast<size_t>(width) - field.size(), ' ');
+  screen_print(field);
+}
+
+int16_t GETNUMBERKEY(const std::string& key) {
+  if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') return static_cast<int16_t>(key[0] - '0');
+  return 0;
+}
+
+int16_t GETDIRECTIONKEY(const std::string& key) {
+  if (key == "W" || key == "w" || key == std::string("\0H", 2)) return UP;
+  if (key == "S" || key == "s" || key == std::string("\0P", 2)) return DOWN;
+  if (key == "A" || key == "a" || key == std::string("\0K", 2)) return LEFT;
+  if (key == "D" || key == "d" || key == std::string("\0M", 2)) return RIGHT;
+  return NODIRECTION;
+}
+
+std::string CHR(int code) { return std::string(1, static_cast<char>(code)); }

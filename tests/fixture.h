@@ -1,0 +1,82 @@
+// Shared test fixture: a fresh test host and a freshly started program.
+#pragma once
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/main_program.h"
+#include "core/state.h"
+#include "host/test_host.h"
+
+// One field of a screen: text at (row, column) in fg on bg.
+struct Field {
+  int row;
+  int column;
+  int fg;
+  std::string text;
+  int bg = 0;
+};
+
+// Checks every cell of each field, text and colours.
+inline void ExpectFields(const std::vector<Field>& fields) {
+  const TextScreen& s = testhost::screen();
+  for (const Field& f : fields) {
+    EXPECT_EQ(s.text(f.row, f.column, static_cast<int>(f.text.size())), f.text)
+        << "at row " << f.row << ", column " << f.column;
+    for (int i = 0; i < static_cast<int>(f.text.size()); ++i) {
+      const TextCell& c = s.at(f.row, f.column + i);
+      if (c.fg != f.fg || c.bg != f.bg) {
+        ADD_FAILURE() << "colour at row " << f.row << ", column " << f.column + i << ": "
+                      << int(c.fg) << " on " << int(c.bg) << ", expected " << f.fg << " on " << f.bg;
+        break;
+      }
+    }
+  }
+}
+
+// True when the row holds only blanks from `from` to `to`.
+inline bool RowBlank(int row, int from = 1, int to = 80) {
+  return testhost::screen().text(row, from, to - from + 1) == std::string(to - from + 1, ' ');
+}
+
+// The value of every shared flag: each must be TRUE or FALSE.
+inline std::vector<int> SharedFlagValues() {
+  std::vector<int> v = {CLASSICALMODE, TURNCONSUMED, STATMENUOPEN, SPELLMENUOPEN};
+  for (int y = 1; y <= MAPH; ++y)
+    for (int x = 1; x <= MAPW; ++x) {
+      const TILETYPE& t = MAPGRID(x, y);
+      v.insert(v.end(), {t.WALKABLE, t.OPAQUE, t.ISDOOR, t.DOOROPEN, t.ISSTAIRS, t.ISHOLE, t.SEEN, t.VISIBLE});
+    }
+  for (int i = 1; i <= MAXROOMS; ++i) v.insert(v.end(), {ROOMS(i).VISITED, ROOMS(i).SEARCHED});
+  for (int i = 1; i <= MAXENEMIES; ++i) v.insert(v.end(), {ENEMIES(i).ALIVE, ENEMIES(i).WINDUP});
+  for (int i = 1; i <= MAXPICKUPS; ++i) v.push_back(PICKUPS(i).ACTIVE);
+  for (int i = 1; i <= SPELLCOUNT; ++i) v.push_back(SPELLS(i).KNOWN);
+  for (int i = 1; i <= MAXFPENEMIES; ++i) v.insert(v.end(), {FPENEMIES(i).ALIVE, FPENEMIES(i).WINDUP});
+  for (int i = 1; i <= MAXFPITEMS; ++i) v.push_back(FPITEMS(i).ACTIVE);
+  return v;
+}
+
+inline bool SharedFlagsValid() {
+  for (int f : SharedFlagValues())
+    if (f != TRUE && f != FALSE) return false;
+  return true;
+}
+
+class GameTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    testhost::reset();
+    STARTUP();
+  }
+  void TearDown() override { EXPECT_TRUE(SharedFlagsValid()) << "a shared flag holds neither TRUE nor FALSE"; }
+
+  // Runs passes of the main loop until the keys are used up; returns false
+  // if the main loop ended on the way.
+  bool RunKeys(std::initializer_list<std::string> keys) {
+    testhost::push_keys(keys);
+    while (testhost::keys_waiting() > 0)
+      if (!MAINLOOPPASS()) return false;
+    return true;
+  }
+};
