@@ -3,6 +3,7 @@
 #include "core/character_sheet.h"
 #include "core/start_menus.h"
 #include "core/state.h"
+#include "floors/cellar_screen.h"
 #include "host/host.h"
 
 std::string K;
@@ -15,6 +16,7 @@ void DRAWSTATE() {
   switch (GAMESTATE) {
     case STARTMENU: RENDERSTARTMENU(); break;
     case DIFFICULTYMENU: RENDERDIFFICULTYMENU(); break;
+    case CELLAR: RENDERSCREEN(); break;
     default: break;
   }
 }
