@@ -1,6 +1,7 @@
 #include "core/main_program.h"
 
 #include "core/character_sheet.h"
+#include "core/floor_rewards.h"
 #include "core/start_menus.h"
 #include "core/state.h"
 #include "floors/cellar_screen.h"
@@ -17,6 +18,7 @@ void DRAWSTATE() {
     case STARTMENU: RENDERSTARTMENU(); break;
     case DIFFICULTYMENU: RENDERDIFFICULTYMENU(); break;
     case CELLAR: RENDERSCREEN(); break;
+    case FLOORREWARD: RENDERFLOORREWARD(); break;
     default: break;
   }
 }
@@ -25,6 +27,7 @@ void HANDLESTATEINPUT(int16_t state) {
   switch (state) {
     case STARTMENU: HANDLESTARTMENUINPUT(K); break;
     case DIFFICULTYMENU: HANDLEDIFFICULTYINPUT(K); break;
+    case FLOORREWARD: HANDLEFLOORREWARDINPUT(K); break;
     default: break;
   }
 }
