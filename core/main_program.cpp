@@ -2,6 +2,7 @@
 
 #include "core/character_sheet.h"
 #include "core/floor_rewards.h"
+#include "core/run_summary.h"
 #include "core/start_menus.h"
 #include "core/state.h"
 #include "floors/cellar_screen.h"
@@ -70,6 +71,7 @@ bool MAINLOOPPASS() {
 
 void BEGINRUNSUMMARY() {
   display_present();
+  SHOWRUNSUMMARY();
   display_present();
   display_auto();
 }
