@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/screen_keys.h"
+#include "core/stat_overlay.h"
 #include "core/state.h"
 #include "host/host.h"
 
@@ -116,4 +117,6 @@ void RENDERSCREEN() {
   PRINTAT(21, 1, 7, 0, NARR1, 79);
   PRINTAT(22, 1, 7, 0, NARR2, 79);
   PRINTAT(23, 1, 13, 0, NARR3, 79);
+
+  if (STATMENUOPEN != 0) RENDERSTATMENU();
 }

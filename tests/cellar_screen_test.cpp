@@ -182,3 +182,15 @@ TEST_F(CellarScreen, NeverWritesBelowRow23OrColumn80) {
   for (int r = 1; r <= 23; ++r)
     for (int c = 1; c <= 79; ++c) ASSERT_NE(testhost::screen().at(r, c).ch, 'X') << r << "," << c;
 }
+
+TEST_F(CellarScreen, OpenOverlayDrawnLast) {
+  for (int x = 2; x <= 53; ++x) Light(x, 4);
+  STATMENUOPEN = TRUE;
+  RENDERSCREEN();
+  EXPECT_EQ(At(3, 8).ch, 201);  // the overlay's frame over the map
+  EXPECT_EQ(At(4, 9).ch, ' ');  // its interior blanks the lit row beneath
+  STATMENUOPEN = FALSE;
+  RENDERSCREEN();
+  EXPECT_EQ(At(3, 8).ch, ' ');
+  EXPECT_EQ(At(4, 9).ch, '.');
+}
