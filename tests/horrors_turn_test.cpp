@@ -1,5 +1,6 @@
 #include "encounters/horrors_turn.h"
 
+#include "encounters/melee.h"
 #include "horrors_fixture.h"
 
 namespace {
@@ -106,13 +107,23 @@ TEST_F(TurnTest, WoundUpHorrorStrikesWhenThePlayerStayed) {
   EXPECT_EQ(HP, 98.0f);
   EXPECT_EQ(SANITY, 93.0f);
   EXPECT_EQ(MSG, "A Mirror-Shade warps your perception!");
-  // A blink that left it 2 away makes the next strike fizzle.
+  // The player strikes it without moving: a blow that leaves it adjacent
+  // lets the strike land, a blink two cells away makes it fizzle.
   Turn();
   ASSERT_EQ(e.WINDUP, TRUE);
-  e.X = 22;
+  testhost::set_draws({0.99f, 0.99f, 0.9f});  // no crit, no blink, then the strike
+  PLAYERATTACKENEMY(1);
+  EXPECT_EQ(Turn(), 1u);
+  EXPECT_EQ(HP, 96.0f);
+  Turn();
+  ASSERT_EQ(e.WINDUP, TRUE);
+  testhost::set_draws({0.99f, 0.0f, Offset(1), Offset(0)});  // blinks to (22,10)
+  PLAYERATTACKENEMY(1);
+  ASSERT_EQ(e.X, 22);
+  EXPECT_EQ(e.WINDUP, TRUE);
   EXPECT_EQ(Turn(), 0u);
   EXPECT_EQ(e.WINDUP, FALSE);
-  EXPECT_EQ(HP, 98.0f);
+  EXPECT_EQ(HP, 96.0f);
 }
 
 // A Whisperer's strike follows the player anywhere within 4 while its cell is lit.
