@@ -1,0 +1,100 @@
+#include "encounters/mental_attacks.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/sound_effects.h"
+#include "core/state.h"
+#include "host/host.h"
+
+namespace {
+
+struct StrikeLines {
+  const char* msg;
+  const char* narr1;
+  const char* narr2;
+  const char* tag;
+};
+
+// Indexed by kind - 1.
+const StrikeLines kLines[4] = {
+    {"The Whisperer invades your thoughts!",
+     "A voice like dry paper speaks your own doubts directly behind your eyes.",
+     "Your WILL holds back the worst of the panic as shadows circle.", "Paranoia"},
+    {"The Stalker lunges out of your blind spot!",
+     "It mirrors your breathing before striking, making you feel hunted from within.",
+     "Claws tear at your coat while your guard blunts the worst of the blow.", "Terror"},
+    {"A Mirror-Shade warps your perception!",
+     "The dark shows your own pale face staring back with hollow eyes.",
+     "Your WIT and WILL anchor you before the hallucination takes hold.", "Hallucination"},
+    {"The Sublevel Warden brings down its iron key!",
+     "A heavy blow shakes the flagstones beneath your boots.",
+     "Its brass lantern sears your mind with forgotten verdicts.", "Warden"},
+};
+
+}  // namespace
+
+void TRIGGERMENTALATTACK(int16_t idx) {
+  const int16_t kind = ENEMIES(idx).KIND;
+
+  int16_t dodge = static_cast<int16_t>(3 * AGILITY);
+  if (dodge > 35) dodge = 35;
+  const int16_t roll = static_cast<int16_t>(std::floor(random_next() * 100));
+  if (roll < dodge) {
+    MSG = "You sidestep the horror's lunge!";
+    NARR1 = "Your quick footing carries you clear of grasping shadows.";
+    NARR2 = "Cold air snaps shut where you stood a moment ago.";
+    NARR3 = "[Dodged! | AGILITY saved you from harm]";
+    return;
+  }
+
+  // Losses are whole numbers worked out in 16 bits and held as reals.
+  int hpLoss = 0, sanLoss = 0, hpMin = 0, sanMin = 0;
+  switch (kind) {
+    case WHISPERER:
+      hpLoss = DEPTH - MIGHT / 3 + 2;
+      sanLoss = 2 * DEPTH - WILL + 8;
+      hpMin = 1;
+      sanMin = 2;
+      break;
+    case STALKER:
+      hpLoss = 2 * DEPTH - MIGHT / 2 + 5;
+      sanLoss = DEPTH - WILL / 2 + 4;
+      hpMin = 2;
+      sanMin = 1;
+      break;
+    case MIRRORSHADE:
+      hpLoss = DEPTH - MIGHT / 3 + 3;
+      sanLoss = 2 * DEPTH - (WILL + WIT) / 2 + 9;
+      hpMin = 1;
+      sanMin = 2;
+      break;
+    case WARDEN:
+      hpLoss = 2 * DEPTH - MIGHT / 2 + 8;
+      sanLoss = DEPTH - WILL / 2 + 8;
+      hpMin = 3;
+      sanMin = 2;
+      break;
+    default:
+      return;  // only the four kinds strike
+  }
+  float hp = static_cast<float>(hpLoss);
+  float san = static_cast<float>(sanLoss);
+  if (PLAYERCLASS == MEDIUM) san -= 2;
+  // The minimums come after the Medium's reduction, so it never goes below them.
+  if (hp < static_cast<float>(hpMin)) hp = static_cast<float>(hpMin);
+  if (san < static_cast<float>(sanMin)) san = static_cast<float>(sanMin);
+
+  // Not clamped: the main loop ends the run once a pool is at 0 or below.
+  HP -= hp;
+  SANITY -= san;
+
+  const StrikeLines& l = kLines[kind - 1];
+  MSG = l.msg;
+  NARR1 = l.narr1;
+  NARR2 = l.narr2;
+  NARR3 = "[" + format_number(round_even(hp)) + " HP lost | " + format_number(round_even(san)) +
+          " Sanity lost - " + l.tag + "]";
+
+  if (HP < 0.35f * MAXHP || SANITY < 0.35f * MAXSANITY) PLAYSFX(SFXDANGER);
+}
