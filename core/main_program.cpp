@@ -1,5 +1,6 @@
 #include "core/main_program.h"
 
+#include "core/char_creation.h"
 #include "core/character_sheet.h"
 #include "core/floor_rewards.h"
 #include "core/run_summary.h"
@@ -18,6 +19,7 @@ void DRAWSTATE() {
   switch (GAMESTATE) {
     case STARTMENU: RENDERSTARTMENU(); break;
     case DIFFICULTYMENU: RENDERDIFFICULTYMENU(); break;
+    case CHARCREATION: RENDERCHARCREATION(); break;
     case CELLAR: RENDERSCREEN(); break;
     case FLOORREWARD: RENDERFLOORREWARD(); break;
     default: break;
@@ -28,6 +30,7 @@ void HANDLESTATEINPUT(int16_t state) {
   switch (state) {
     case STARTMENU: HANDLESTARTMENUINPUT(K); break;
     case DIFFICULTYMENU: HANDLEDIFFICULTYINPUT(K); break;
+    case CHARCREATION: HANDLECHARCREATIONINPUT(K); break;
     case FLOORREWARD: HANDLEFLOORREWARDINPUT(K); break;
     default: break;
   }
