@@ -1,6 +1,7 @@
 #include "core/main_program.h"
 
 #include "core/char_creation.h"
+#include "core/cellar_turn.h"
 #include "core/character_sheet.h"
 #include "core/floor_rewards.h"
 #include "core/run_summary.h"
@@ -30,6 +31,7 @@ void HANDLESTATEINPUT(int16_t state) {
   switch (state) {
     case STARTMENU: HANDLESTARTMENUINPUT(K); break;
     case DIFFICULTYMENU: HANDLEDIFFICULTYINPUT(K); break;
+    case CELLAR: CELLARTURN(K); break;
     case CHARCREATION: HANDLECHARCREATIONINPUT(K); break;
     case FLOORREWARD: HANDLEFLOORREWARDINPUT(K); break;
     default: break;

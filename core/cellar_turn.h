@@ -1,0 +1,5 @@
+// The cellar map's keys: one key in state CELLAR, then the world's answer.
+#pragma once
+#include <string>
+
+void CELLARTURN(const std::string& key);
