@@ -5,6 +5,8 @@
 #include "core/character_sheet.h"
 #include "core/screen_keys.h"
 #include "core/state.h"
+#include "floors/field_of_view.h"
+#include "floors/floor_generation.h"
 #include "host/host.h"
 
 namespace {
@@ -21,6 +23,8 @@ const char* class_title(int16_t cls) {
 
 void start_run() {
   APPLYCLASSSETUP();
+  GENERATEFLOOR(DEPTH);
+  UPDATEFOV();
   MSG = PLAYERNAME + " (" + CLASSTITLE + ") enters Depth 1.";
   NARR1 = "Each action gives nearby horrors time to move; bump into one to attack.";
   NARR2 = "Use 1-5 for supplies, E to search, . to listen, F to flare.";

@@ -5,6 +5,7 @@
 
 #include "core/screen_keys.h"
 #include "core/state.h"
+#include "floors/field_of_view.h"
 #include "host/host.h"
 
 namespace {
@@ -65,6 +66,7 @@ void HANDLEFLOORREWARDINPUT(const std::string& key) {
   const int16_t n = GETNUMBERKEY(key);
   if (n < 1 || n > 3) return;
   APPLYFLOORREWARD(FLOORREWARDOFFER(n));
+  UPDATEFOV();  // Deep Oil can widen the lantern's reach
   GAMESTATE = CELLAR;
 }
 

@@ -3,6 +3,8 @@
 #include "core/character_sheet.h"
 #include "core/screen_keys.h"
 #include "fixture.h"
+#include "floors/field_of_view.h"
+#include "floors/floor_generation.h"
 
 namespace {
 std::string pad(const std::string& s, size_t width) { return s + std::string(width - s.size(), ' '); }
@@ -191,4 +193,79 @@ TEST_F(CharCreationTest, EnterStartsTheRun) {
     EXPECT_EQ(NARR3, "");
     EXPECT_EQ(DEPTH, 1);
   }
+}
+
+namespace {
+// What a run start leaves on the floor: every cell and every horror.
+std::vector<int> FloorSnapshot() {
+  std::vector<int> v = {PX, PY, ROOMCOUNT};
+  for (int y = 1; y <= MAPH; ++y)
+    for (int x = 1; x <= MAPW; ++x) {
+      const TILETYPE& t = MAPGRID(x, y);
+      v.insert(v.end(), {t.GLYPH, t.WALKABLE, t.ISSTAIRS, t.VISIBLE, t.SEEN});
+    }
+  for (int i = 1; i <= MAXENEMIES; ++i) v.insert(v.end(), {ENEMIES(i).ALIVE, ENEMIES(i).KIND, ENEMIES(i).X});
+  return v;
+}
+}  // namespace
+
+// The first floor is built for depth 1 after the class set-up, whatever depth
+// the last run reached, and is lit before the cellar is first drawn.
+TEST_F(CharCreationTest, RunStartBuildsTheFirstFloorAndItsLight) {
+  struct Path { bool by_key; int16_t depth; };
+  std::vector<std::vector<int>> floors;
+  for (const Path& p : {Path{true, 3}, Path{false, 1}, Path{false, 3}}) {
+    testhost::reset(777);
+    STARTUP();
+    GAMESTATE = CHARCREATION;
+    DEPTH = 3;
+    if (p.by_key) {
+      HANDLECHARCREATIONINPUT(keys::ENTER);
+    } else {
+      APPLYCLASSSETUP();
+      GENERATEFLOOR(p.depth);
+      UPDATEFOV();
+    }
+    floors.push_back(FloorSnapshot());
+  }
+  EXPECT_EQ(floors[0], floors[1]);
+  EXPECT_NE(floors[0], floors[2]) << "depth 3 should build another floor";
+
+  testhost::reset(777);
+  STARTUP();
+  Enter("1");
+  ASSERT_TRUE(RunKeys({keys::ENTER}));
+  EXPECT_GT(ROOMCOUNT, 0);
+  EXPECT_EQ(MAPGRID(PX, PY).WALKABLE, TRUE);
+  EXPECT_EQ(MAPGRID(PX, PY).VISIBLE, TRUE);
+  EXPECT_TRUE(MAINLOOPPASS());
+  EXPECT_EQ(GAMESTATE, CELLAR);
+  EXPECT_EQ(testhost::violations(), 0);
+}
+
+// One run from the start screen to the summary and back, as a player plays it.
+TEST_F(CharCreationTest, FromStartScreenToSummaryAndBack) {
+  ASSERT_TRUE(RunKeys({"1", "2", "4", "V", "e", "x", keys::ENTER}));
+  ASSERT_EQ(GAMESTATE, CELLAR);
+  EXPECT_EQ(MSG, "Vex (Rogue) enters Depth 1.");
+  ASSERT_TRUE(RunKeys({"c"}));
+  MAINLOOPPASS();
+  ExpectFields({{4, 11, 15, pad("Vex (Rogue) Lv.1", 38)},
+                {8, 31, 11, pad("CRIT:     24%", 17)},
+                {15, 11, 10, pad("[5] AGILITY:7 (+Dodge & Crit)", 38)},
+                {17, 11, 14, pad("Dirty Fighting: +10% physical crit", 38)}});
+  ASSERT_TRUE(RunKeys({"5", keys::ESC}));
+  EXPECT_EQ(AGILITY, 8);
+  EXPECT_EQ(STATMENUOPEN, FALSE);
+  EXPECT_EQ(GAMESTATE, CELLAR);
+  // With the overlay closed Esc gives the run up.
+  EXPECT_FALSE(RunKeys({keys::ESC}));
+  BEGINRUNSUMMARY();
+  ExpectFields({{5, 22, 12, pad("YOUR MIND SHATTERED IN THE DARK", 36)},
+                {7, 20, 15, pad("Vex (Rogue) - Level 1", 40)},
+                {9, 20, 7, pad("Depth Reached:    1", 40)}});
+  testhost::push_key("r");
+  EXPECT_TRUE(RUNSUMMARYPASS());
+  EXPECT_EQ(GAMESTATE, DIFFICULTYMENU);
+  EXPECT_EQ(PLAYERNAME, "");
 }

@@ -5,6 +5,8 @@
 #include "core/character_sheet.h"
 #include "core/screen_keys.h"
 #include "fixture.h"
+#include "floors/field_of_view.h"
+#include "floors/floor_generation.h"
 
 namespace {
 std::string pad(const std::string& s, size_t width) { return s + std::string(width - s.size(), ' '); }
@@ -170,4 +172,30 @@ TEST_F(FloorRewardTest, BoonKeysInTheMainLoop) {
   HANDLEFLOORREWARDINPUT("1");
   EXPECT_EQ(LANTERN, 55.0f);
   EXPECT_EQ(GAMESTATE, CELLAR);
+}
+
+namespace {
+int VisibleCells() {
+  int n = 0;
+  for (int y = 1; y <= MAPH; ++y)
+    for (int x = 1; x <= MAPW; ++x) n += MAPGRID(x, y).VISIBLE != 0;
+  return n;
+}
+}  // namespace
+
+// The chosen boon is applied before the light is recomputed, so Deep Oil's
+// wider reach shows at once.
+TEST_F(FloorRewardTest, ChoiceRecomputesTheLight) {
+  GENERATEFLOOR(1);
+  LANTERN = 10;
+  UPDATEFOV();
+  const int dim = VisibleCells();
+  GAMESTATE = FLOORREWARD;
+  FLOORREWARDOFFER(2) = DEEPOIL;
+  HANDLEFLOORREWARDINPUT("2");
+  EXPECT_EQ(LANTERN, 45.0f);
+  const int lit = VisibleCells();
+  EXPECT_GT(lit, dim);
+  UPDATEFOV();
+  EXPECT_EQ(VisibleCells(), lit);
 }
