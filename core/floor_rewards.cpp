@@ -56,7 +56,11 @@ void RENDERFLOORREWARD() {
   for (int16_t i = 1; i <= 3; ++i) {
     const int16_t id = FLOORREWARDOFFER(i);
     const auto row = static_cast<int16_t>(4 * (i + 1));
-    PRINTAT(row, 18, 11, 0, "[" + format_number(i) + "] " + boon_title(id), 48);
+    std::string title = "[";
+    title += format_number(i);
+    title += "] ";
+    title += boon_title(id);
+    PRINTAT(row, 18, 11, 0, title, 48);
     PRINTAT(static_cast<int16_t>(row + 1), 22, 7, 0, boon_description(id), 48);
   }
   PRINTAT(21, 24, 14, 0, "Press 1, 2, or 3 to choose", 30);
