@@ -1,0 +1,15 @@
+# Tests beyond the unit tests: the desktop host's pure parts join the unit
+# tests; the smoke and audio tests run the real desktop host, so they exist
+# only when it is built.
+target_sources(gd_tests PRIVATE host/desktop/keys.cpp host/desktop/tone_synth.cpp)
+
+if(TARGET gd_desktop_host)
+  add_executable(desktop_xprobe tests/desktop_xprobe.cpp)
+  target_include_directories(desktop_xprobe PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(desktop_xprobe PRIVATE gd_font X11::X11 ZLIB::ZLIB)
+
+  add_test(NAME desktop_smoke
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/desktop_smoke.sh
+            $<TARGET_FILE:gloamdeep> $<TARGET_FILE:desktop_xprobe>)
+  set_tests_properties(desktop_smoke PROPERTIES TIMEOUT 120)
+endif()
