@@ -12,4 +12,14 @@ if(TARGET gd_desktop_host)
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/desktop_smoke.sh
             $<TARGET_FILE:gloamdeep> $<TARGET_FILE:desktop_xprobe>)
   set_tests_properties(desktop_smoke PROPERTIES TIMEOUT 120)
+
+  add_executable(desktop_tone_probe tests/desktop_tone_probe.cpp)
+  target_include_directories(desktop_tone_probe PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(desktop_tone_probe PRIVATE -Wl,--start-group gd_game gd_desktop_host -Wl,--end-group)
+  add_executable(desktop_wav_check tests/desktop_wav_check.cpp)
+
+  add_test(NAME desktop_audio
+    COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/desktop_audio.sh
+            $<TARGET_FILE:desktop_tone_probe> $<TARGET_FILE:desktop_wav_check>)
+  set_tests_properties(desktop_audio PROPERTIES TIMEOUT 60)
 endif()
