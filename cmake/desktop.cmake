@@ -37,7 +37,7 @@ target_include_directories(gd_desktop_host PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
 target_link_libraries(gd_desktop_host
   PUBLIC gd_host_common gd_font
   PRIVATE GLEW::GLEW GLUT::GLUT OpenGL::GL OpenGL::GLX X11::X11 PkgConfig::GD_PORTAUDIO
-          Threads::Threads)
+          Threads::Threads ${CMAKE_DL_LIBS})
 
 add_executable(gloamdeep core/main.cpp)
 target_include_directories(gloamdeep PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})

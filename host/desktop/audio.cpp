@@ -2,6 +2,7 @@
 // fed from the tone queue. Without a device the game runs on in silence.
 #include "host/desktop/audio.h"
 
+#include <dlfcn.h>
 #include <portaudio.h>
 
 #include <atomic>
@@ -31,9 +32,24 @@ int render(const void*, void* output, unsigned long frames, const PaStreamCallba
   return paContinue;
 }
 
-// PortAudio installs quiet error handlers of its own in ALSA and JACK, so a
-// machine without sound prints nothing (the audio test checks it).
+// ALSA and JACK report every device they fail to open on stderr; a game
+// without sound has nothing to say about it. Both libraries come in with
+// PortAudio, so their handlers are looked up rather than linked.
+void quiet_alsa(const char*, int, const char*, int, const char*, ...) {}
+void quiet_jack(const char*) {}
+
+void silence_audio_libraries() {
+  using AlsaHandler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetAlsa = int (*)(AlsaHandler);
+  using JackHandler = void (*)(const char*);
+  using SetJack = void (*)(JackHandler);
+  if (auto set = reinterpret_cast<SetAlsa>(dlsym(RTLD_DEFAULT, "snd_lib_error_set_handler"))) set(quiet_alsa);
+  if (auto set = reinterpret_cast<SetJack>(dlsym(RTLD_DEFAULT, "jack_set_error_function"))) set(quiet_jack);
+  if (auto set = reinterpret_cast<SetJack>(dlsym(RTLD_DEFAULT, "jack_set_info_function"))) set(quiet_jack);
+}
+
 bool open_device() {
+  silence_audio_libraries();
   if (Pa_Initialize() != paNoError) return false;
   if (Pa_OpenDefaultStream(&stream, 0, 2, paFloat32, ToneSynth::RATE, paFramesPerBufferUnspecified,
                            render, nullptr) != paNoError) {
