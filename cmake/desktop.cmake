@@ -43,3 +43,7 @@ add_executable(gloamdeep core/main.cpp)
 target_include_directories(gloamdeep PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 # The game library and the host call each other, so link them as a group.
 target_link_libraries(gloamdeep PRIVATE -Wl,--start-group gd_game gd_desktop_host -Wl,--end-group)
+
+# The baseline of the idle benchmark (bench/desktop_idle.sh).
+add_executable(gd_plain_glut_loop bench/plain_glut_loop.cpp)
+target_link_libraries(gd_plain_glut_loop PRIVATE GLEW::GLEW GLUT::GLUT OpenGL::GL)
