@@ -8,9 +8,12 @@ if(TARGET gd_desktop_host)
   target_include_directories(desktop_xprobe PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
   target_link_libraries(desktop_xprobe PRIVATE gd_font X11::X11 ZLIB::ZLIB)
 
+  add_executable(desktop_pattern tests/desktop_pattern.cpp)
+  target_link_libraries(desktop_pattern PRIVATE gd_desktop_host)
+
   add_test(NAME desktop_smoke
     COMMAND bash ${CMAKE_CURRENT_SOURCE_DIR}/tests/desktop_smoke.sh
-            $<TARGET_FILE:gloamdeep> $<TARGET_FILE:desktop_xprobe>)
+            $<TARGET_FILE:gloamdeep> $<TARGET_FILE:desktop_xprobe> $<TARGET_FILE:desktop_pattern>)
   set_tests_properties(desktop_smoke PROPERTIES TIMEOUT 120)
 
   add_executable(desktop_tone_probe tests/desktop_tone_probe.cpp)

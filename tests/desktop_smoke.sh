@@ -4,10 +4,11 @@
 # palette), that keys reach the game, that a resized window keeps the picture
 # whole, that closing the window or Esc on the start screen ends the program
 # with exit code 0, and that the program prints nothing.
-# Usage: desktop_smoke.sh GLOAMDEEP DESKTOP_XPROBE
+# Usage: desktop_smoke.sh GLOAMDEEP DESKTOP_XPROBE DESKTOP_PATTERN
 set -euo pipefail
 game=$1
 probe=$2
+pattern=$3
 work=$(mktemp -d)
 xvfb_pid=""
 game_pid=""
@@ -32,16 +33,17 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
 export DISPLAY=":$(head -n1 "$work/display")"
 
+# start_game [PROGRAM TITLE]
 start_game() {
-  "$game" >"$work/game.out" 2>"$work/game.err" &
+  "${1:-$game}" >"$work/game.out" 2>"$work/game.err" &
   game_pid=$!
   window=""
   for _ in $(seq 100); do
-    window=$(xdotool search --name '^Gloamdeep$' 2>/dev/null | head -n1 || true)
+    window=$(xdotool search --name "^${2:-Gloamdeep}\$" 2>/dev/null | head -n1 || true)
     [ -n "$window" ] && break
     sleep 0.05
   done
-  [ -n "$window" ] || fail "no window titled Gloamdeep"
+  [ -n "$window" ] || fail "no window titled ${2:-Gloamdeep}"
 }
 
 # cells ROW COLUMN FG BG TEXT: every pixel of those cells, allowing the game
@@ -114,6 +116,16 @@ exits_with_zero
 start_game
 start_screen
 keys Escape
+exits_with_zero
+
+# Run 3: every colour on every background, with characters above 127.
+start_game "$pattern" "Gloamdeep pattern"
+for bg in 0 1 2 3 4 5 6 7; do
+  for fg in $(seq 0 15); do
+    cells $((2 + bg)) $((2 + fg * 4)) "$fg" "$bg" $'\xB0\xCD\xDB'A
+  done
+done
+"$probe" close "$window"
 exits_with_zero
 
 echo "desktop smoke test passed"
