@@ -6,7 +6,9 @@ set -euo pipefail
 PACKAGES=(
   build-essential cmake ninja-build
   libgtest-dev libgmock-dev libbenchmark-dev
+  pkg-config zlib1g-dev libx11-dev
   freeglut3-dev libglew-dev portaudio19-dev
+  libgl1-mesa-dri
   console-data
   xvfb xdotool x11-utils
 )
