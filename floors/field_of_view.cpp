@@ -19,11 +19,11 @@ struct Step {
   uint8_t sample;
 };
 
-// The angles and the sample distances are accumulated in single precision
-// and multiplied in double, as the light's rule says; only where the
-// product lies away from a half does the player's whole-numbered cell not
-// change its rounding, so such rays keep a list of the cells they cross.
-// A ray with a sample too near a half is worked out in full on every call.
+// The angles and the distances are accumulated in single precision and
+// multiplied in double, as the light's rule says. Away from a half, adding the
+// player's whole-numbered cell cannot change how a product rounds, so each
+// ray's cells are listed once as offsets; a ray with a sample near a half is
+// worked out in full on every call.
 struct RayTable {
   double c[RAYS];
   double s[RAYS];
