@@ -1,6 +1,7 @@
 #include "floors/field_of_view.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "core/state.h"
 #include "host/host.h"
@@ -8,17 +9,51 @@
 namespace {
 
 constexpr int RAYS = 210;
+constexpr int TABLERADIUS = 8;     // the widest light the game gives
+constexpr int TABLESAMPLES = 20;   // samples below radius 8
 
-// The ray angles step by 0.03 in single precision; their cosines and sines,
-// taken in double precision of the single-precision angle, never change.
+// One cell a ray passes over, as an offset from the player, and the first
+// sample that lands on it.
+struct Step {
+  int8_t dx, dy;
+  uint8_t sample;
+};
+
+// The angles and the distances are accumulated in single precision and
+// multiplied in double, as the light's rule says. Away from a half, adding the
+// player's whole-numbered cell cannot change how a product rounds, so each
+// ray's cells are listed once as offsets; a ray with a sample near a half is
+// worked out in full on every call.
 struct RayTable {
   double c[RAYS];
   double s[RAYS];
+  Step steps[RAYS][TABLESAMPLES];
+  int count[RAYS];
+  bool exact[RAYS];
+
+  static bool near_half(double v) {
+    const double f = v - std::floor(v);
+    return std::fabs(f - 0.5) < 1e-9;
+  }
+
   RayTable() {
     int n = 0;
     for (float a = 0.0f; a <= 6.283185f; a += 0.03f) {
       c[n] = std::cos(static_cast<double>(a));
       s[n] = std::sin(static_cast<double>(a));
+      count[n] = 0;
+      exact[n] = true;
+      int k = 0;
+      for (float d = 0.0f; d <= TABLERADIUS; d += 0.4f, ++k) {
+        const double vx = c[n] * static_cast<double>(d);
+        const double vy = s[n] * static_cast<double>(d);
+        if (near_half(vx) || near_half(vy)) exact[n] = false;
+        const auto dx = static_cast<int8_t>(round_even(vx));
+        const auto dy = static_cast<int8_t>(round_even(vy));
+        Step* last = count[n] > 0 ? &steps[n][count[n] - 1] : nullptr;
+        if (last == nullptr || last->dx != dx || last->dy != dy)
+          steps[n][count[n]++] = Step{dx, dy, static_cast<uint8_t>(k)};
+      }
       ++n;
     }
   }
@@ -29,15 +64,21 @@ const RayTable& rays() {
   return table;
 }
 
-// round_even(v), without its cost where the answer is plain: away from a
-// half, rounding to nearest is floor(v + 0.5). Near a half round_even decides.
-inline int cell_of(double v) {
-  const double t = v + 0.5;
-  int i = static_cast<int>(t);
-  if (t < i) --i;  // floor for negative t
-  const double frac = t - i;
-  if (frac < 1e-9 || frac > 1.0 - 1e-9) return round_even(v);
-  return i;
+// Lights one cell; false when the ray ends there or before it.
+inline bool light(int tx, int ty) {
+  if (tx < 1 || tx > MAPW || ty < 1 || ty > MAPH) return false;
+  TILETYPE& cell = MAPGRID(tx, ty);
+  cell.VISIBLE = TRUE;
+  cell.SEEN = TRUE;
+  return cell.OPAQUE == 0;
+}
+
+// One ray sample by sample, every cell through round_even.
+void cast_in_full(double c, double s, float radius) {
+  for (float d = 0.0f; d <= radius; d += 0.4f) {
+    const double dd = d;
+    if (!light(round_even(PX + c * dd), round_even(PY + s * dd))) return;
+  }
 }
 
 }  // namespace
@@ -55,25 +96,17 @@ void UPDATEFOV() {
     for (int x = 1; x <= MAPW; ++x) MAPGRID(x, y).VISIBLE = FALSE;
 
   const float radius = lantern_radius();
+  int samples = 0;
+  for (float d = 0.0f; d <= radius; d += 0.4f) ++samples;
+
   const RayTable& t = rays();
-  const double px = PX;
-  const double py = PY;
   for (int n = 0; n < RAYS; ++n) {
-    const double c = t.c[n];
-    const double s = t.s[n];
-    int lastx = 0, lasty = 0;  // a cell already lit on this ray needs no second look
-    for (float d = 0.0f; d <= radius; d += 0.4f) {
-      const double dd = d;
-      const int tx = cell_of(px + c * dd);
-      const int ty = cell_of(py + s * dd);
-      if (tx == lastx && ty == lasty) continue;
-      if (tx < 1 || tx > MAPW || ty < 1 || ty > MAPH) break;
-      TILETYPE& cell = MAPGRID(tx, ty);
-      cell.VISIBLE = TRUE;
-      cell.SEEN = TRUE;
-      if (cell.OPAQUE != 0) break;
-      lastx = tx;
-      lasty = ty;
+    if (!t.exact[n] || radius > TABLERADIUS) {
+      cast_in_full(t.c[n], t.s[n], radius);
+      continue;
     }
+    // Repeated samples on one cell change nothing: it is lit and not opaque.
+    for (int k = 0; k < t.count[n] && t.steps[n][k].sample < samples; ++k)
+      if (!light(PX + t.steps[n][k].dx, PY + t.steps[n][k].dy)) break;
   }
 }

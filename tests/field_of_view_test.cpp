@@ -36,6 +36,7 @@ void SetRadius(int radius) {
     case 6: LANTERN = 10; DEPTH = 1; break;
     case 7: LANTERN = 50; DEPTH = 3; break;
     case 8: LANTERN = 50; DEPTH = 1; break;
+    case 11: LANTERN = 50; DEPTH = -5; break;  // beyond any depth played
     default: FAIL() << "no radius " << radius;
   }
   ASSERT_EQ(lantern_radius(), radius);
@@ -170,13 +171,14 @@ TEST_F(GameTest, LightMatchesTheLiteralComputationOnGeneratedFloors) {
   for (int floor = 1; floor <= 12; ++floor) {
     DEPTH = static_cast<int16_t>(floor);
     GENERATEFLOOR(DEPTH);
-    // Every third walkable cell as the player's cell, at every radius in turn.
+    // Every third walkable cell as the player's cell, at every radius in turn
+    // (and one wider than the game ever gives).
     int k = 0;
     for (int y = 1; y <= MAPH; ++y)
       for (int x = 1; x <= MAPW; ++x) {
         if (MAPGRID(x, y).WALKABLE == 0 || ++k % 3 != 0) continue;
-        static constexpr int radii[] = {1, 3, 4, 5, 6, 7, 8};
-        SetRadius(radii[(k / 3) % 7]);
+        static constexpr int radii[] = {1, 3, 4, 5, 6, 7, 8, 11};
+        SetRadius(radii[(k / 3) % 8]);
         PX = static_cast<int16_t>(x);
         PY = static_cast<int16_t>(y);
         UPDATEFOV();

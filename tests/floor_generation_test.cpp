@@ -263,3 +263,393 @@ TEST_P(FloorProperties, EveryFloorKeepsTheRules) {
 
 INSTANTIATE_TEST_SUITE_P(Difficulties, FloorProperties, ::testing::Values(FALSE, TRUE),
                          [](const auto& info) { return info.param != 0 ? "Classical" : "Regular"; });
+
+namespace {
+
+// Scripted draws chosen by the value they give.
+struct Script {
+  std::vector<float> d;
+  // A draw r with floor(r * n) == v.
+  Script& pick(int v, int n) {
+    d.push_back((static_cast<float>(v) + 0.5f) / static_cast<float>(n));
+    return *this;
+  }
+  Script& raw(float r) {
+    d.push_back(r);
+    return *this;
+  }
+  // The four draws of a room try.
+  Script& tryRoom(int x0, int y0, int w, int h) { return pick(w - 5, 5).pick(h - 4, 3).pick(x0 - 2, 52 - w).pick(y0 - 2, 17 - h); }
+  Script& room(int x0, int y0, int w, int h, int kind) { return tryRoom(x0, y0, w, h).pick(kind - 1, 4); }
+  Script& cell(int x, int y) { return pick(x - 2, 52).pick(y - 2, 17); }  // a horror or supply try
+  Script& hole(int x, int y) { return pick(x - 3, 50).pick(y - 3, 15); }
+  size_t size() const { return d.size(); }
+  void serve() const { testhost::set_draws(d); }
+};
+
+void WallFill() {
+  for (int y = 1; y <= MAPH; ++y)
+    for (int x = 1; x <= MAPW; ++x)
+      MAPGRID(x, y) = TILETYPE{.GLYPH = 177, .FG = 6, .OPAQUE = TRUE};
+}
+
+std::vector<std::pair<int, int>> Doors() {
+  std::vector<std::pair<int, int>> v;
+  for (int y = 1; y <= MAPH; ++y)
+    for (int x = 1; x <= MAPW; ++x)
+      if (MAPGRID(x, y).ISDOOR != 0) v.push_back({x, y});
+  return v;
+}
+
+void AddRoom(int x, int y, int w, int h) {
+  ROOMCOUNT = static_cast<int16_t>(ROOMCOUNT + 1);
+  ROOMS(ROOMCOUNT) = ROOMTYPE{.X = static_cast<int16_t>(x), .Y = static_cast<int16_t>(y), .W = static_cast<int16_t>(w),
+                              .H = static_cast<int16_t>(h), .CX = static_cast<int16_t>(x + w / 2),
+                              .CY = static_cast<int16_t>(y + h / 2), .KIND = CHAPEL};
+  CARVEROOM(ROOMS(ROOMCOUNT).X, ROOMS(ROOMCOUNT).Y, ROOMS(ROOMCOUNT).W, ROOMS(ROOMCOUNT).H);
+}
+
+}  // namespace
+
+// Thirteen 5 by 4 rooms, the first seven along the top, six below them.
+TEST_F(GameTest, ScriptedFloorTakesItsDrawsInTableOrder) {
+  DEPTH = 1;
+  Script s;
+  std::vector<std::pair<int, int>> at;
+  for (int i = 0; i < 13; ++i) at.push_back({2 + 7 * (i % 7), i < 7 ? 2 : 8});
+  for (int i = 0; i < 13; ++i) s.room(at[i].first, at[i].second, 5, 4, i % 4 + 1);
+  // After the 13th room the remaining 77 tries take nothing: the next draws
+  // are the corridors'. Pair 7 (top right to the second row's left) draws 0.5,
+  // which goes vertical first.
+  for (int i = 1; i <= 12; ++i) s.raw(i == 7 ? 0.5f : 0.25f);
+  // Lore: room 1's candidate is the start cell and room 13's the stairs, both
+  // refused; every other room takes its top-left inner cell.
+  for (int i = 1; i <= 13; ++i) {
+    if (i == 1 || i == 13) s.pick(1, 3).pick(1, 2);
+    else s.pick(0, 3).pick(0, 2);
+  }
+  // Holes: a floor cell, a wall with only a diagonal opening, a door, then a
+  // hole, the same cell again, and a second hole.
+  s.hole(3, 3).hole(7, 6).hole(7, 4).hole(3, 6).hole(3, 6).hole(5, 6);
+  // Horrors: one at distance 5 (refused), one at 6, the stairs, a wall, then
+  // two on the same cell.
+  s.cell(9, 4).cell(9, 3).cell(39, 10).cell(53, 18).cell(25, 10).cell(25, 10);
+  // Supplies: on a horror, on the stairs, then six, the first on the start
+  // cell; every one takes its scroll draw, and only the last can use it.
+  s.cell(25, 10).cell(39, 10);
+  for (int i = 1; i <= 6; ++i) s.cell(i == 1 ? 4 : 14 + i, 3).pick(i == 6 ? 24 : 0, 100);
+  s.serve();
+  GENERATEFLOOR(1);
+
+  EXPECT_EQ(testhost::scripted_draws_left(), 0u);
+  EXPECT_EQ(testhost::draws_taken(), s.size());
+  ASSERT_EQ(ROOMCOUNT, 13);
+  for (int i = 1; i <= 13; ++i) {
+    const ROOMTYPE& r = ROOMS(i);
+    EXPECT_EQ(std::vector<int>({r.X, r.Y, r.W, r.H, r.CX, r.CY, r.KIND}),
+              std::vector<int>({at[i - 1].first, at[i - 1].second, 5, 4, at[i - 1].first + 2, at[i - 1].second + 2,
+                                (i - 1) % 4 + 1}))
+        << "room " << i;
+  }
+  EXPECT_TRUE(Walk(46, 7)) << "pair 7 should run down from room 7 first";
+  EXPECT_FALSE(Walk(4, 6)) << "pair 7 should not turn at room 8's column";
+  // Rooms 1 and 2 are two cells apart: only room 1's ring cell is a door.
+  EXPECT_EQ(MAPGRID(7, 4).ISDOOR, TRUE);
+  EXPECT_EQ(MAPGRID(8, 4).ISDOOR, FALSE);
+  EXPECT_TRUE(Walk(8, 4));
+
+  EXPECT_EQ(MAPGRID(4, 4).LOREID, 0);
+  EXPECT_EQ(MAPGRID(39, 10).LOREID, 0);
+  EXPECT_EQ(MAPGRID(39, 10).ISSTAIRS, TRUE);
+  for (int i = 2; i <= 12; ++i) {
+    const TILETYPE& t = MAPGRID(at[i - 1].first + 1, at[i - 1].second + 1);
+    EXPECT_EQ(t.LOREID, (i + 2) % 8 + 1) << "room " << i;
+    EXPECT_EQ(t.GLYPH, LoreLook(ROOMS(i).KIND).glyph) << "room " << i;
+  }
+
+  std::vector<std::pair<int, int>> holes;
+  for (int y = 1; y <= MAPH; ++y)
+    for (int x = 1; x <= MAPW; ++x)
+      if (MAPGRID(x, y).ISHOLE != 0) holes.push_back({x, y});
+  EXPECT_EQ(holes, (std::vector<std::pair<int, int>>{{3, 6}, {5, 6}}));
+
+  struct Want { int x, y, kind; };
+  const Want horrors[] = {{9, 3, STALKER}, {25, 10, MIRRORSHADE}, {25, 10, WHISPERER}};
+  for (int i = 1; i <= 3; ++i) {
+    const ENEMYTYPE& e = ENEMIES(i);
+    EXPECT_EQ(std::vector<int>({e.ALIVE, e.X, e.Y, e.KIND, e.HP}),
+              std::vector<int>({TRUE, horrors[i - 1].x, horrors[i - 1].y, horrors[i - 1].kind, 22}))
+        << "horror " << i;
+  }
+  EXPECT_EQ(ENEMIES(4).ALIVE, FALSE);
+  for (int i = 1; i <= 6; ++i) {
+    const PICKUPTYPE& p = PICKUPS(i);
+    EXPECT_EQ(p.X, i == 1 ? 4 : 14 + i) << "supply " << i;
+    EXPECT_EQ(p.KIND, i == 6 ? ARCANESCROLL : i % 4 + 1) << "supply " << i;
+  }
+  EXPECT_EQ(PICKUPS(6).GLYPH, '&');
+}
+
+TEST_F(GameTest, RoomCandidatesKeepTwoClearCellsFromEveryRoom) {
+  // Room 1 covers columns 20-24 and rows 8-11.
+  struct Case { int x0, y0; bool accepted; };
+  for (Case c : {Case{27, 8, true}, {26, 8, false}, {13, 8, true}, {14, 8, false}, {26, 14, true},
+                 {26, 13, false}, {20, 2, true}, {20, 3, false}, {14, 3, false}, {13, 2, true}}) {
+    testhost::reset();
+    Script s;
+    s.room(20, 8, 5, 4, 2);
+    s.tryRoom(c.x0, c.y0, 5, 4);
+    if (c.accepted) s.pick(2, 4);
+    for (int t = 3; t <= 90; ++t) s.tryRoom(20, 8, 5, 4);  // copies of room 1, always refused
+    s.serve();
+    GENERATEFLOOR(1);
+    SCOPED_TRACE(testing::Message() << "candidate at " << c.x0 << "," << c.y0);
+    EXPECT_EQ(ROOMCOUNT, c.accepted ? 2 : 1);
+    EXPECT_EQ(ROOMS(1).KIND, ARCHIVE);
+    if (c.accepted) {
+      EXPECT_EQ(std::vector<int>({ROOMS(2).X, ROOMS(2).Y, ROOMS(2).KIND}), std::vector<int>({c.x0, c.y0, OSSUARY}));
+    }
+  }
+}
+
+TEST_F(GameTest, SingleRoomFloorHasNoCorridorNoStairsNoWarden) {
+  DEPTH = 3;
+  MSG = "m";
+  NARR3 = "n";
+  LANTERN = 40;
+  FPMAP(2, 2) = FPEXIT;
+  Script s;
+  s.room(20, 6, 9, 6, 4);
+  for (int t = 2; t <= 90; ++t) s.tryRoom(20, 6, 9, 6);
+  s.pick(0, 7).pick(3, 4);  // lore, straight after the rooms: no corridor draw
+  s.serve();
+  GENERATEFLOOR(3);
+  ASSERT_EQ(ROOMCOUNT, 1);
+  EXPECT_EQ(MAPGRID(21, 10).LOREID, (1 + 9 - 1) % 8 + 1);
+  EXPECT_EQ(MAPGRID(21, 10).GLYPH, 126);
+  EXPECT_EQ(MAPGRID(21, 10).FG, 9);
+  EXPECT_EQ(std::vector<int>({PX, PY, CURRENTROOMIDX, ROOMS(1).VISITED}), std::vector<int>({24, 9, 1, TRUE}));
+  for (int y = 1; y <= MAPH; ++y)
+    for (int x = 1; x <= MAPW; ++x) {
+      EXPECT_EQ(MAPGRID(x, y).ISSTAIRS, FALSE);
+      const bool inside = x >= 20 && x <= 28 && y >= 6 && y <= 11;
+      EXPECT_EQ(Walk(x, y), inside) << x << "," << y;
+    }
+  for (int i = 1; i <= MAXENEMIES; ++i) EXPECT_FALSE(ENEMIES(i).ALIVE != 0 && ENEMIES(i).KIND == WARDEN);
+  // What the floor does not own stays as it was.
+  EXPECT_EQ(MSG, "m");
+  EXPECT_EQ(NARR3, "n");
+  EXPECT_EQ(LANTERN, 40);
+  EXPECT_EQ(DEPTH, 3);
+  EXPECT_EQ(FPMAP(2, 2), FPEXIT);
+}
+
+TEST_F(GameTest, DoorsStandWhereAOneCellPassageCrossesARing) {
+  struct Corridor { bool horizontal; int from, to, at; };
+  struct Case {
+    const char* name;
+    std::vector<std::vector<int>> rooms;
+    std::vector<Corridor> corridors;
+    std::vector<std::pair<int, int>> doors;
+  };
+  const Case cases[] = {
+      {"crossing the ring", {{10, 5, 5, 4}}, {{true, 3, 12, 7}}, {{9, 7}}},
+      {"along the ring", {{10, 5, 5, 4}}, {{true, 5, 20, 4}}, {}},
+      {"side by side", {{10, 5, 5, 4}}, {{false, 12, 7, 11}, {false, 12, 7, 12}}, {}},
+      {"through the corners", {{10, 5, 5, 4}}, {{false, 2, 12, 9}}, {}},
+      {"two apart, first room wins", {{3, 5, 5, 4}, {10, 5, 5, 4}}, {{true, 5, 12, 7}}, {{8, 7}}},
+      {"two apart, other order", {{10, 5, 5, 4}, {3, 5, 5, 4}}, {{true, 5, 12, 7}}, {{9, 7}}},
+      {"through a third room", {{3, 5, 5, 4}, {30, 5, 5, 4}, {17, 5, 5, 4}}, {{true, 5, 32, 7}},
+       {{8, 7}, {16, 7}, {22, 7}, {29, 7}}},
+      {"vertical crossing", {{10, 5, 5, 4}}, {{false, 16, 6, 12}}, {{12, 9}}},
+  };
+  for (const Case& c : cases) {
+    WallFill();
+    ROOMCOUNT = 0;
+    for (const auto& r : c.rooms) AddRoom(r[0], r[1], r[2], r[3]);
+    for (const Corridor& k : c.corridors) {
+      if (k.horizontal) CARVEHCORRIDOR(static_cast<int16_t>(k.from), static_cast<int16_t>(k.to), static_cast<int16_t>(k.at));
+      else CARVEVCORRIDOR(static_cast<int16_t>(k.from), static_cast<int16_t>(k.to), static_cast<int16_t>(k.at));
+    }
+    PLACEDOORS();
+    EXPECT_EQ(Doors(), c.doors) << c.name;
+    for (auto [x, y] : Doors()) {
+      const TILETYPE& t = MAPGRID(x, y);
+      EXPECT_EQ(std::vector<int>({t.GLYPH, t.FG, t.WALKABLE, t.OPAQUE, t.DOOROPEN}),
+                std::vector<int>({43, 14, FALSE, TRUE, FALSE}))
+          << c.name;
+    }
+  }
+}
+
+TEST_F(GameTest, DoorTriesStayInsideTheInnerBounds) {
+  // The same one-cell passage, tried at each side of the bounds.
+  struct Case { int x, y; bool door; };
+  for (Case c : {Case{2, 8, false}, {3, 8, true}, {52, 8, true}, {53, 8, false}, {20, 2, false},
+                 {20, 3, true}, {20, 17, true}, {20, 18, false}}) {
+    WallFill();
+    const auto x = static_cast<int16_t>(c.x), y = static_cast<int16_t>(c.y);
+    CARVEVCORRIDOR(static_cast<int16_t>(y - 1), static_cast<int16_t>(y + 1), x);
+    TRYMAKEDOOR(x, y);
+    EXPECT_EQ(MAPGRID(x, y).ISDOOR, c.door ? TRUE : FALSE) << c.x << "," << c.y;
+  }
+  WallFill();
+  TRYMAKEDOOR(10, 10);  // a wall is never a door
+  EXPECT_EQ(MAPGRID(10, 10).ISDOOR, FALSE);
+}
+
+TEST_F(GameTest, CorridorsRunEitherWayAndOnlyMakeFloor) {
+  WallFill();
+  MAPGRID(9, 4).LOREID = 3;
+  MAPGRID(9, 4).ISSTAIRS = TRUE;
+  CARVEHCORRIDOR(12, 7, 4);
+  CARVEVCORRIDOR(9, 6, 20);
+  for (int y = 1; y <= MAPH; ++y)
+    for (int x = 1; x <= MAPW; ++x) {
+      const bool carved = (y == 4 && x >= 7 && x <= 12) || (x == 20 && y >= 6 && y <= 9);
+      EXPECT_EQ(Walk(x, y), carved) << x << "," << y;
+      if (carved) {
+        EXPECT_EQ(std::vector<int>({MAPGRID(x, y).GLYPH, MAPGRID(x, y).FG, MAPGRID(x, y).OPAQUE}),
+                  std::vector<int>({46, 7, FALSE}));
+      }
+    }
+  EXPECT_EQ(MAPGRID(9, 4).LOREID, 3);  // SETFLOOR leaves the other fields
+  EXPECT_EQ(MAPGRID(9, 4).ISSTAIRS, TRUE);
+  CARVEHCORRIDOR(30, 30, 10);
+  EXPECT_TRUE(Walk(30, 10));
+}
+
+TEST_F(GameTest, LoreIdRotatesWithRoomAndDepthAndTakesTwoDraws) {
+  ROOMCOUNT = 13;
+  WallFill();
+  for (int i = 1; i <= 13; ++i) ROOMS(i) = ROOMTYPE{.X = 10, .Y = 5, .W = 7, .H = 5, .KIND = static_cast<int16_t>((i - 1) % 4 + 1)};
+  CARVEROOM(10, 5, 7, 5);
+  PX = 1;
+  PY = 1;
+  struct Case { int r, depth, id; };
+  for (Case c : {Case{1, 1, 4}, {2, 1, 5}, {5, 1, 8}, {6, 1, 1}, {8, 1, 3}, {9, 1, 4}, {13, 1, 8}, {1, 2, 7},
+                 {1, 3, 2}, {1, 4, 5}, {1, 9, 4}}) {
+    DEPTH = static_cast<int16_t>(c.depth);
+    MAPGRID(15, 8) = TILETYPE{.GLYPH = 46, .FG = 7, .WALKABLE = TRUE};
+    testhost::set_draws({0.99f, 0.99f});  // the far inner corner: column X + W - 2, row Y + H - 2
+    DECORATEROOMWITHLORE(static_cast<int16_t>(c.r));
+    EXPECT_EQ(testhost::scripted_draws_left(), 0u);
+    const Look l = LoreLook(ROOMS(c.r).KIND);
+    EXPECT_EQ(std::vector<int>({MAPGRID(15, 8).LOREID, MAPGRID(15, 8).GLYPH, MAPGRID(15, 8).FG}),
+              std::vector<int>({c.id, l.glyph, l.fg}))
+        << "room " << c.r << ", depth " << c.depth;
+  }
+  // Refused on the player's cell and on the stairs, the two draws all the same.
+  for (int refuse = 0; refuse < 2; ++refuse) {
+    MAPGRID(11, 6) = TILETYPE{.GLYPH = 46, .FG = 7, .WALKABLE = TRUE, .ISSTAIRS = FLAG(refuse == 1)};
+    PX = refuse == 0 ? 11 : 1;
+    PY = refuse == 0 ? 6 : 1;
+    testhost::set_draws({0.0f, 0.0f, 0.5f});
+    DECORATEROOMWITHLORE(3);
+    EXPECT_EQ(testhost::scripted_draws_left(), 1u);
+    EXPECT_EQ(MAPGRID(11, 6).LOREID, 0);
+    EXPECT_EQ(MAPGRID(11, 6).GLYPH, 46);
+  }
+}
+
+namespace {
+
+// An open hall with a second room round the stairs, ready for populate_floor.
+void Hall() {
+  WallFill();
+  ROOMCOUNT = 0;
+  AddRoom(2, 2, 50, 15);
+  AddRoom(40, 10, 5, 4);  // inside the hall; only its centre matters
+  TILETYPE& s = MAPGRID(42, 12);
+  s.ISSTAIRS = TRUE;
+  s.GLYPH = 62;
+  PX = 5;
+  PY = 5;
+  for (int i = 1; i <= MAXENEMIES; ++i) ENEMIES(i) = ENEMYTYPE{.ALIVE = TRUE, .KIND = WARDEN, .HP = 999, .FG = 3};
+  for (int i = 1; i <= MAXPICKUPS; ++i) PICKUPS(i) = PICKUPTYPE{.ACTIVE = TRUE, .KIND = 7, .X = 9};
+}
+
+}  // namespace
+
+TEST_F(GameTest, WardenTakesTheFirstFreeEntryOnTheStairs) {
+  struct Case { int depth; bool classical; int placed; int rooms; int warden_hp; };  // 0: no Warden
+  for (Case c : {Case{3, false, 5, 2, 64}, {3, true, 5, 2, 74}, {3, false, 4, 2, 64}, {6, true, 8, 2, 101},
+                 {9, false, 11, 2, 0}, {9, false, 10, 2, 112}, {9, true, 10, 2, 128}, {12, false, 2, 2, 136},
+                 {1, false, 3, 2, 0}, {4, false, 6, 2, 0}, {3, false, 5, 1, 0}}) {
+    SCOPED_TRACE(testing::Message() << "depth " << c.depth << (c.classical ? " Classical" : "") << ", "
+                                    << c.placed << " placed, " << c.rooms << " rooms");
+    testhost::reset();
+    Hall();
+    ROOMCOUNT = static_cast<int16_t>(c.rooms);
+    CLASSICALMODE = FLAG(c.classical);
+    const int wanted = std::min(c.depth + 2, 11);
+    Script s;
+    for (int i = 1; i <= c.placed; ++i) s.cell(20 + i, 8);
+    if (c.placed < wanted)
+      for (int t = c.placed + 1; t <= 200; ++t) s.cell(53, 18);  // walls: every further try lost
+    const int supplies = c.classical ? 3 : 6;
+    for (int i = 1; i <= supplies; ++i) s.cell(10 + i, 14).raw(0.99f);
+    s.serve();
+    populate_floor(static_cast<int16_t>(c.depth));
+    EXPECT_EQ(testhost::draws_taken(), s.size());  // the Warden takes no draw
+    EXPECT_EQ(testhost::scripted_draws_left(), 0u);
+    const int hp = c.classical ? (c.depth * 4 + 18) * 8 / 7 + ((c.depth * 4 + 18) % 7 != 0) : c.depth * 4 + 18;
+    for (int i = 1; i <= c.placed; ++i) {
+      EXPECT_EQ(std::vector<int>({ENEMIES(i).ALIVE, ENEMIES(i).X, ENEMIES(i).KIND, ENEMIES(i).HP}),
+                std::vector<int>({TRUE, 20 + i, i % 3 + 1, hp}))
+          << "entry " << i;
+    }
+    int next = c.placed + 1;
+    if (c.warden_hp > 0) {
+      const ENEMYTYPE& w = ENEMIES(next);
+      EXPECT_EQ(std::vector<int>({w.ALIVE, w.KIND, w.X, w.Y, w.HP, w.GLYPH, w.FG}),
+                std::vector<int>({TRUE, WARDEN, 42, 12, c.warden_hp, 'B', 14}));
+      ++next;
+    }
+    for (int i = next; i <= MAXENEMIES; ++i) {
+      // Stale entries lose only ALIVE.
+      EXPECT_EQ(std::vector<int>({ENEMIES(i).ALIVE, ENEMIES(i).HP, ENEMIES(i).FG}), std::vector<int>({FALSE, 999, 3}))
+          << "entry " << i;
+    }
+  }
+}
+
+TEST_F(GameTest, OnlyTheLastSupplyCanBeAScroll) {
+  struct Case { int depth; bool classical; int last_draw; int placed; bool scroll; };
+  for (Case c : {Case{1, false, 24, 6, true}, {1, false, 25, 6, false}, {2, false, 34, 6, true},
+                 {4, false, 54, 6, true}, {4, false, 55, 6, false}, {12, false, 54, 6, true}, {12, false, 55, 6, false},
+                 {1, true, 9, 3, true}, {1, true, 10, 3, false}, {4, true, 24, 3, true}, {4, true, 25, 3, false},
+                 {12, true, 24, 3, true}, {1, false, 0, 5, false}, {1, true, 0, 2, false}}) {
+    SCOPED_TRACE(testing::Message() << "depth " << c.depth << (c.classical ? " Classical" : "") << ", last draw "
+                                    << c.last_draw << ", " << c.placed << " placed");
+    testhost::reset();
+    Hall();
+    CLASSICALMODE = FLAG(c.classical);
+    const int wanted = c.classical ? 3 : 6;
+    Script s;
+    const int horrors = std::min(c.depth + 2, 11);
+    for (int i = 1; i <= horrors; ++i) s.cell(30, 10);
+    // A live horror's cell and the stairs are refused; a dead horror's cell,
+    // a shared cell and the player's cell are not.
+    s.cell(30, 10).cell(42, 12);
+    for (int i = 1; i <= c.placed; ++i) s.cell(i <= 2 ? 5 : 40 + i, 5).pick(i == c.placed ? c.last_draw : 0, 100);
+    if (c.placed < wanted)
+      for (int t = 2 + c.placed + 1; t <= 200; ++t) s.cell(53, 18);
+    s.serve();
+    populate_floor(static_cast<int16_t>(c.depth));
+    EXPECT_EQ(testhost::scripted_draws_left(), 0u);
+    for (int i = 1; i <= c.placed; ++i) {
+      const PICKUPTYPE& p = PICKUPS(i);
+      const bool scroll = c.scroll && i == c.placed;
+      static constexpr int fg[] = {0, 10, 13, 14, 15};
+      EXPECT_EQ(std::vector<int>({p.ACTIVE, p.X, p.Y, p.KIND, p.GLYPH, p.FG}),
+                std::vector<int>({TRUE, i <= 2 ? 5 : 40 + i, 5, scroll ? ARCANESCROLL : i % 4 + 1, scroll ? '&' : '*',
+                                  scroll ? 11 : fg[i % 4 + 1]}))
+          << "supply " << i;
+    }
+    for (int i = c.placed + 1; i <= MAXPICKUPS; ++i) {
+      EXPECT_EQ(std::vector<int>({PICKUPS(i).ACTIVE, PICKUPS(i).KIND, PICKUPS(i).X}), std::vector<int>({FALSE, 7, 9}))
+          << "entry " << i;
+    }
+  }
+}
