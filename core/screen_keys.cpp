@@ -1,5 +1,7 @@
 #include "core/screen_keys.h"
 
+#include <array>
+
 #include "core/state.h"
 #include "host/host.h"
 
@@ -25,4 +27,12 @@ int16_t GETDIRECTIONKEY(const std::string& key) {
   return NODIRECTION;
 }
 
-std::string CHR(int code) { return std::string(1, static_cast<char>(code)); }
+// One text per code, made once: the cellar screen asks for a thousand a pass.
+const std::string& CHR(int code) {
+  static const auto table = [] {
+    std::array<std::string, 256> t;
+    for (int c = 0; c < 256; ++c) t[c] = std::string(1, static_cast<char>(c));
+    return t;
+  }();
+  return table[static_cast<uint8_t>(code)];
+}

@@ -12,4 +12,4 @@ int16_t GETNUMBERKEY(const std::string& key);
 int16_t GETDIRECTIONKEY(const std::string& key);
 
 // Code page 437 characters the screens draw by code.
-std::string CHR(int code);
+const std::string& CHR(int code);

@@ -1,0 +1,20 @@
+// Plays the program headless with random keys, run after run, checking after
+// every pass what the game promises. A failure is reproduced from its seed.
+#pragma once
+#include <cstdint>
+#include <string>
+
+struct SoakReport {
+  uint64_t runs = 0;      // runs that reached the run summary
+  uint64_t keys = 0;      // keys sent
+  uint64_t passes = 0;    // passes of the main loop and of the summary loop
+  uint64_t starts = 0;    // program starts (Esc on the start screen ends one)
+  int deepest = 0;        // the greatest depth reached
+  std::string failure;    // the first broken promise, empty when none
+};
+
+// Plays until `max_keys` keys were sent or a check fails.
+SoakReport RUNSOAK(uint32_t seed, uint64_t max_keys);
+
+// The first broken promise of the current pass, or the empty text.
+std::string CHECKINVARIANTS();

@@ -1,0 +1,24 @@
+// Long soak runs: gd_soak [keys] [seed]. Prints runs, keys, passes and speed.
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+
+#include "host/test_host.h"
+#include "soak_driver.h"
+
+int main(int argc, char** argv) {
+  const unsigned long long keys = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1000000;
+  const unsigned seed = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 1;
+  const auto start = std::chrono::steady_clock::now();
+  const SoakReport r = RUNSOAK(seed, keys);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  std::printf("seed %u: %llu runs, %llu keys, %llu passes, %llu program starts, deepest %d, %.1f s, %.0f passes/s\n",
+              seed, static_cast<unsigned long long>(r.runs), static_cast<unsigned long long>(r.keys),
+              static_cast<unsigned long long>(r.passes), static_cast<unsigned long long>(r.starts), r.deepest,
+              seconds, static_cast<double>(r.passes) / seconds);
+  if (!r.failure.empty()) {
+    std::printf("FAILED: %s\n", r.failure.c_str());
+    return 1;
+  }
+  return 0;
+}
