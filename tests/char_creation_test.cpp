@@ -7,7 +7,6 @@
 #include "floors/floor_generation.h"
 
 namespace {
-std::string pad(const std::string& s, size_t width) { return s + std::string(width - s.size(), ' '); }
 
 class CharCreationTest : public GameTest {
  protected:
@@ -23,24 +22,24 @@ TEST_F(CharCreationTest, ClassScreenRegular) {
   Enter("1");
   PRINTAT(15, 10, 7, 0, "leftover", 8);
   MAINLOOPPASS();
-  ExpectFields({{3, 20, 14, pad("CHARACTER CREATION - CHOOSE CLASS", 42)},
-                {6, 10, 12, pad("[1] Brawler   - +2 MIGHT, +1 AGILITY, +15 Max HP", 58)},
-                {7, 14, 12, pad("Passive: Iron Grip (+2 physical strike damage)", 52)},
-                {9, 10, 11, pad("[2] Archivist - +2 WIT, +1 OCCULT, +5 Max MP, full lantern", 62)},
-                {10, 14, 11, pad("Passive: Steady Wick (reduced lantern fuel drain)", 52)},
-                {12, 10, 13, pad("[3] Medium    - +2 WILL, +2 OCCULT, +15 Max Sanity & MP", 62)},
-                {13, 14, 13, pad("Passive: Veil Anchor (-2 Sanity drain from horrors)", 54)},
-                {18, 10, 15, pad("Regular - Selected: Brawler", 50)},
-                {20, 10, 7, pad("Name: _", 40)},
-                {22, 10, 7, pad("Type name, BACKSPACE to delete, ENTER to descend", 58)},
-                {23, 10, 7, pad("[ESC] Change difficulty", 30)}});
+  ExpectFields({{3, 20, 14, Pad("CHARACTER CREATION - CHOOSE CLASS", 42)},
+                {6, 10, 12, Pad("[1] Brawler   - +2 MIGHT, +1 AGILITY, +15 Max HP", 58)},
+                {7, 14, 12, Pad("Passive: Iron Grip (+2 physical strike damage)", 52)},
+                {9, 10, 11, Pad("[2] Archivist - +2 WIT, +1 OCCULT, +5 Max MP, full lantern", 62)},
+                {10, 14, 11, Pad("Passive: Steady Wick (reduced lantern fuel drain)", 52)},
+                {12, 10, 13, Pad("[3] Medium    - +2 WILL, +2 OCCULT, +15 Max Sanity & MP", 62)},
+                {13, 14, 13, Pad("Passive: Veil Anchor (-2 Sanity drain from horrors)", 54)},
+                {18, 10, 15, Pad("Regular - Selected: Brawler", 50)},
+                {20, 10, 7, Pad("Name: _", 40)},
+                {22, 10, 7, Pad("Type name, BACKSPACE to delete, ENTER to descend", 58)},
+                {23, 10, 7, Pad("[ESC] Change difficulty", 30)}});
   // No Rogue on the Regular difficulty, and nothing of earlier screens.
   for (int row : {1, 2, 4, 5, 8, 11, 14, 15, 16, 17, 19, 21, 24, 30}) EXPECT_TRUE(RowBlank(row)) << row;
 
   // "4" is typed into the name here.
   ASSERT_TRUE(RunKeys({"4", "2"}));
   MAINLOOPPASS();
-  ExpectFields({{18, 10, 15, pad("Regular - Selected: Archivist", 50)}, {20, 10, 7, pad("Name: 4_", 40)}});
+  ExpectFields({{18, 10, 15, Pad("Regular - Selected: Archivist", 50)}, {20, 10, 7, Pad("Name: 4_", 40)}});
   EXPECT_TRUE(RowBlank(15));
 }
 
@@ -48,10 +47,10 @@ TEST_F(CharCreationTest, ClassScreenClassicalShowsTheRogue) {
   Enter("2");
   ASSERT_TRUE(RunKeys({"4"}));
   MAINLOOPPASS();
-  ExpectFields({{15, 10, 10, pad("[4] Rogue     - +3 AGILITY, +1 WIT", 62)},
-                {16, 14, 10, pad("Passive: +10% physical critical chance", 54)},
-                {18, 10, 15, pad("Classical - Selected: Rogue", 50)},
-                {20, 10, 7, pad("Name: _", 40)}});
+  ExpectFields({{15, 10, 10, Pad("[4] Rogue     - +3 AGILITY, +1 WIT", 62)},
+                {16, 14, 10, Pad("Passive: +10% physical critical chance", 54)},
+                {18, 10, 15, Pad("Classical - Selected: Rogue", 50)},
+                {20, 10, 7, Pad("Name: _", 40)}});
   EXPECT_EQ(PLAYERCLASS, ROGUE);
   EXPECT_EQ(PLAYERNAME, "");
 }
@@ -93,7 +92,7 @@ TEST_F(CharCreationTest, NameOfSixteenAndBackspace) {
   HANDLECHARCREATIONINPUT(keys::BACKSPACE);
   EXPECT_EQ(PLAYERNAME, "Ab cD!~ ?,.xyz#");
   MAINLOOPPASS();
-  ExpectFields({{20, 10, 7, pad("Name: Ab cD!~ ?,.xyz#_", 40)}});
+  ExpectFields({{20, 10, 7, Pad("Name: Ab cD!~ ?,.xyz#_", 40)}});
   HANDLECHARCREATIONINPUT("Z");
   HANDLECHARCREATIONINPUT(keys::TAB);
   for (const std::string& k : std::vector<std::string>{keys::UP, keys::DOWN, keys::RIGHT})
@@ -115,7 +114,7 @@ TEST_F(CharCreationTest, EscBackToDifficultyThenChoiceResets) {
   EXPECT_EQ(PLAYERCLASS, BRAWLER);
   EXPECT_EQ(PLAYERNAME, "");
   MAINLOOPPASS();
-  ExpectFields({{18, 10, 15, pad("Regular - Selected: Brawler", 50)}});
+  ExpectFields({{18, 10, 15, Pad("Regular - Selected: Brawler", 50)}});
   EXPECT_TRUE(RowBlank(15));
 }
 
@@ -250,10 +249,10 @@ TEST_F(CharCreationTest, FromStartScreenToSummaryAndBack) {
   EXPECT_EQ(MSG, "Vex (Rogue) enters Depth 1.");
   ASSERT_TRUE(RunKeys({"c"}));
   MAINLOOPPASS();
-  ExpectFields({{4, 11, 15, pad("Vex (Rogue) Lv.1", 38)},
-                {8, 31, 11, pad("CRIT:     24%", 17)},
-                {15, 11, 10, pad("[5] AGILITY:7 (+Dodge & Crit)", 38)},
-                {17, 11, 14, pad("Dirty Fighting: +10% physical crit", 38)}});
+  ExpectFields({{4, 11, 15, Pad("Vex (Rogue) Lv.1", 38)},
+                {8, 31, 11, Pad("CRIT:     24%", 17)},
+                {15, 11, 10, Pad("[5] AGILITY:7 (+Dodge & Crit)", 38)},
+                {17, 11, 14, Pad("Dirty Fighting: +10% physical crit", 38)}});
   ASSERT_TRUE(RunKeys({"5", keys::ESC}));
   EXPECT_EQ(AGILITY, 8);
   EXPECT_EQ(STATMENUOPEN, FALSE);
@@ -261,9 +260,9 @@ TEST_F(CharCreationTest, FromStartScreenToSummaryAndBack) {
   // With the overlay closed Esc gives the run up.
   EXPECT_FALSE(RunKeys({keys::ESC}));
   BEGINRUNSUMMARY();
-  ExpectFields({{5, 22, 12, pad("YOUR MIND SHATTERED IN THE DARK", 36)},
-                {7, 20, 15, pad("Vex (Rogue) - Level 1", 40)},
-                {9, 20, 7, pad("Depth Reached:    1", 40)}});
+  ExpectFields({{5, 22, 12, Pad("YOUR MIND SHATTERED IN THE DARK", 36)},
+                {7, 20, 15, Pad("Vex (Rogue) - Level 1", 40)},
+                {9, 20, 7, Pad("Depth Reached:    1", 40)}});
   testhost::push_key("r");
   EXPECT_TRUE(RUNSUMMARYPASS());
   EXPECT_EQ(GAMESTATE, DIFFICULTYMENU);

@@ -35,6 +35,12 @@ inline void ExpectFields(const std::vector<Field>& fields) {
   }
 }
 
+// A text padded with blanks to `width`, as a field shows it.
+inline std::string Pad(const std::string& s, size_t width) { return s + std::string(width - s.size(), ' '); }
+
+// `n` copies of code page 437 character `code`.
+inline std::string Repeat(int code, int n) { return std::string(static_cast<size_t>(n), static_cast<char>(code)); }
+
 // True when the row holds only blanks from `from` to `to`.
 inline bool RowBlank(int row, int from = 1, int to = 80) {
   return testhost::screen().text(row, from, to - from + 1) == std::string(to - from + 1, ' ');

@@ -9,7 +9,6 @@
 #include "floors/floor_generation.h"
 
 namespace {
-std::string pad(const std::string& s, size_t width) { return s + std::string(width - s.size(), ' '); }
 
 std::vector<int16_t> offers() { return {FLOORREWARDOFFER(1), FLOORREWARDOFFER(2), FLOORREWARDOFFER(3)}; }
 }  // namespace
@@ -53,26 +52,26 @@ TEST_F(FloorRewardTest, BoonScreenFields) {
   FLOORREWARDOFFER(3) = DEEPOIL;
   PRINTAT(25, 1, 7, 0, "left from the cellar", 20);
   MAINLOOPPASS();
-  ExpectFields({{3, 22, 14, pad("THE CELLAR OFFERS A MOMENT OF QUIET", 40)},
-                {5, 25, 7, pad("Depth 12 - choose one boon", 35)},
-                {8, 18, 11, pad("[1] Hard-Earned Insight", 48)},
-                {9, 22, 7, pad("Gain 1 unspent stat point", 48)},
-                {12, 18, 11, pad("[2] Iron Resolve", 48)},
-                {13, 22, 7, pad("+10 maximum HP and restore 10 HP", 48)},
-                {16, 18, 11, pad("[3] Deep Oil", 48)},
-                {17, 22, 7, pad("Restore up to 35 Lantern fuel", 48)},
-                {21, 24, 14, pad("Press 1, 2, or 3 to choose", 30)}});
+  ExpectFields({{3, 22, 14, Pad("THE CELLAR OFFERS A MOMENT OF QUIET", 40)},
+                {5, 25, 7, Pad("Depth 12 - choose one boon", 35)},
+                {8, 18, 11, Pad("[1] Hard-Earned Insight", 48)},
+                {9, 22, 7, Pad("Gain 1 unspent stat point", 48)},
+                {12, 18, 11, Pad("[2] Iron Resolve", 48)},
+                {13, 22, 7, Pad("+10 maximum HP and restore 10 HP", 48)},
+                {16, 18, 11, Pad("[3] Deep Oil", 48)},
+                {17, 22, 7, Pad("Restore up to 35 Lantern fuel", 48)},
+                {21, 24, 14, Pad("Press 1, 2, or 3 to choose", 30)}});
   for (int row : {1, 2, 4, 6, 7, 10, 11, 14, 15, 18, 19, 20, 22, 25, 30}) EXPECT_TRUE(RowBlank(row)) << row;
 
   FLOORREWARDOFFER(1) = STEADYMIND;
   FLOORREWARDOFFER(2) = ARCANERESERVOIR;
   DEPTH = 2;
   MAINLOOPPASS();
-  ExpectFields({{5, 25, 7, pad("Depth 2 - choose one boon", 35)},
-                {8, 18, 11, pad("[1] Steady Mind", 48)},
-                {9, 22, 7, pad("+10 maximum Sanity and restore 10 Sanity", 48)},
-                {12, 18, 11, pad("[2] Arcane Reservoir", 48)},
-                {13, 22, 7, pad("+8 maximum MP and restore 8 MP", 48)}});
+  ExpectFields({{5, 25, 7, Pad("Depth 2 - choose one boon", 35)},
+                {8, 18, 11, Pad("[1] Steady Mind", 48)},
+                {9, 22, 7, Pad("+10 maximum Sanity and restore 10 Sanity", 48)},
+                {12, 18, 11, Pad("[2] Arcane Reservoir", 48)},
+                {13, 22, 7, Pad("+8 maximum MP and restore 8 MP", 48)}});
 }
 
 TEST_F(FloorRewardTest, EachBoonGainsThenCaps) {

@@ -4,12 +4,6 @@
 #include "fixture.h"
 
 namespace {
-std::string pad(const std::string& s, size_t width) { return s + std::string(width - s.size(), ' '); }
-std::string repeat(int code, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += CHR(code);
-  return s;
-}
 
 class RunSummaryTest : public GameTest {
  protected:
@@ -38,15 +32,15 @@ TEST_F(RunSummaryTest, DrawnBetweenThePresentsWithEveryField) {
   EXPECT_EQ(testhost::presented(), testhost::screen());
 
   std::vector<Field> fields = {
-      {4, 16, 4, CHR(201) + repeat(205, 46) + CHR(187)},
-      {18, 16, 4, CHR(200) + repeat(205, 46) + CHR(188)},
-      {5, 22, 12, pad("YOUR BODY GAVE OUT IN THE DARK", 36)},
-      {7, 20, 15, pad("Wanderer (Brawler) - Level 1", 40)},
-      {9, 20, 7, pad("Depth Reached:    1", 40)},
-      {10, 20, 7, pad("Horrors Banished: 3", 40)},
-      {11, 20, 7, pad("Lore Discovered:  2", 40)},
-      {12, 20, 7, pad("Spells Mastered:  1/8", 40)},
-      {13, 20, 7, pad("Spells Cast:      17", 40)},
+      {4, 16, 4, CHR(201) + Repeat(205, 46) + CHR(187)},
+      {18, 16, 4, CHR(200) + Repeat(205, 46) + CHR(188)},
+      {5, 22, 12, Pad("YOUR BODY GAVE OUT IN THE DARK", 36)},
+      {7, 20, 15, Pad("Wanderer (Brawler) - Level 1", 40)},
+      {9, 20, 7, Pad("Depth Reached:    1", 40)},
+      {10, 20, 7, Pad("Horrors Banished: 3", 40)},
+      {11, 20, 7, Pad("Lore Discovered:  2", 40)},
+      {12, 20, 7, Pad("Spells Mastered:  1/8", 40)},
+      {13, 20, 7, Pad("Spells Cast:      17", 40)},
       {16, 20, 14, "[R] Descend Again     [ESC] Leave Cellar"},
   };
   for (int row = 5; row <= 17; ++row) {
@@ -85,7 +79,7 @@ TEST_F(RunSummaryTest, HeadlineRestsOnHpAlone) {
     HP = c.hp;
     SANITY = c.sanity;
     SHOWRUNSUMMARY();
-    ExpectFields({{5, 22, 12, pad(c.headline, 36)}});
+    ExpectFields({{5, 22, 12, Pad(c.headline, 36)}});
   }
 }
 
@@ -102,6 +96,6 @@ TEST_F(RunSummaryTest, NameLineCutAtFortyAndSpellsCountedOfEight) {
     for (int16_t id = 1; id <= SPELLCOUNT; ++id) SPELLS(id).KNOWN = FALSE;
     for (int16_t id : c.known) SPELLS(id).KNOWN = TRUE;
     SHOWRUNSUMMARY();
-    ExpectFields({{12, 20, 7, pad(c.line, 40)}});
+    ExpectFields({{12, 20, 7, Pad(c.line, 40)}});
   }
 }

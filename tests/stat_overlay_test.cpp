@@ -5,12 +5,6 @@
 #include "fixture.h"
 
 namespace {
-std::string pad(const std::string& s, size_t width) { return s + std::string(width - s.size(), ' '); }
-std::string repeat(int code, int n) {
-  std::string s;
-  for (int i = 0; i < n; ++i) s += CHR(code);
-  return s;
-}
 
 class StatOverlayTest : public GameTest {
  protected:
@@ -46,21 +40,21 @@ TEST_F(StatOverlayTest, DrawsFrameAndSheet) {
   PRINTAT(10, 52, 7, 0, "map", 3);
   RENDERSTATMENU();
   std::vector<Field> fields = {
-      {3, 8, 14, CHR(201) + repeat(205, 42) + CHR(187)},
-      {19, 8, 14, CHR(200) + repeat(205, 42) + CHR(188)},
-      {4, 11, 15, pad("Ada (Archivist) Lv.3", 38)},
-      {6, 11, 7, pad("HP:     48/120", 18)},
-      {7, 11, 7, pad("SANITY: 46/120", 18)},
-      {8, 11, 7, pad("MP:     35/40", 18)},
-      {9, 11, 7, pad("XP:     12/70", 18)},
-      {6, 31, 11, pad("STAT PTS: 5", 17)},
-      {7, 31, 11, pad("DODGE:    12%", 17)},
-      {8, 31, 11, pad("CRIT:     8%", 17)},
-      {11, 11, 10, pad("[1] MIGHT:  4 (+Physical Atk)", 38)},
-      {12, 11, 10, pad("[2] WIT:    6 (+Healing & Insight)", 38)},
-      {13, 11, 10, pad("[3] WILL:   4 (+Mental Defense)", 38)},
-      {14, 11, 10, pad("[4] OCCULT: 5 (+Magic & Max MP)", 38)},
-      {15, 11, 10, pad("[5] AGILITY:4 (+Dodge & Crit)", 38)},
+      {3, 8, 14, CHR(201) + Repeat(205, 42) + CHR(187)},
+      {19, 8, 14, CHR(200) + Repeat(205, 42) + CHR(188)},
+      {4, 11, 15, Pad("Ada (Archivist) Lv.3", 38)},
+      {6, 11, 7, Pad("HP:     48/120", 18)},
+      {7, 11, 7, Pad("SANITY: 46/120", 18)},
+      {8, 11, 7, Pad("MP:     35/40", 18)},
+      {9, 11, 7, Pad("XP:     12/70", 18)},
+      {6, 31, 11, Pad("STAT PTS: 5", 17)},
+      {7, 31, 11, Pad("DODGE:    12%", 17)},
+      {8, 31, 11, Pad("CRIT:     8%", 17)},
+      {11, 11, 10, Pad("[1] MIGHT:  4 (+Physical Atk)", 38)},
+      {12, 11, 10, Pad("[2] WIT:    6 (+Healing & Insight)", 38)},
+      {13, 11, 10, Pad("[3] WILL:   4 (+Mental Defense)", 38)},
+      {14, 11, 10, Pad("[4] OCCULT: 5 (+Magic & Max MP)", 38)},
+      {15, 11, 10, Pad("[5] AGILITY:4 (+Dodge & Crit)", 38)},
       {17, 11, 14, "Steady Wick: Reduced lantern fuel drai"},
       {18, 11, 14, "[1-5] Spend Pt  [C / ESC / ENTER] Clos"},
       {2, 1, 7, "under"},
@@ -87,7 +81,7 @@ TEST_F(StatOverlayTest, DodgeCapCritUncappedAndCutPassive) {
     PLAYERCLASS = c.cls;
     AGILITY = c.agility;
     RENDERSTATMENU();
-    ExpectFields({{7, 31, 11, pad("DODGE:    " + c.dodge, 17)}, {8, 31, 11, pad("CRIT:     " + c.crit, 17)}});
+    ExpectFields({{7, 31, 11, Pad("DODGE:    " + c.dodge, 17)}, {8, 31, 11, Pad("CRIT:     " + c.crit, 17)}});
   }
   PASSIVEDESC = "Veil Anchor: -2 Sanity drain from horrors";  // 41: loses three
   PLAYERNAME = "Abcdefghijklmnop";
@@ -95,7 +89,7 @@ TEST_F(StatOverlayTest, DodgeCapCritUncappedAndCutPassive) {
   LVL = 12;
   RENDERSTATMENU();
   ExpectFields({{17, 11, 14, "Veil Anchor: -2 Sanity drain from horr"},
-                {4, 11, 15, pad("Abcdefghijklmnop (Medium) Lv.12", 38)},
+                {4, 11, 15, Pad("Abcdefghijklmnop (Medium) Lv.12", 38)},
                 {17, 49, 14, "  "}});
 }
 
