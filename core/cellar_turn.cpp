@@ -10,7 +10,9 @@
 #include "encounters/melee.h"
 #include "floors/field_of_view.h"
 #include "floors/floor_generation.h"
+#include "floors/lore.h"
 #include "floors/map_queries.h"
+#include "floors/room_narration.h"
 #include "host/host.h"
 
 namespace {
@@ -67,6 +69,8 @@ void STEP(int16_t nx, int16_t ny) {
       if (MP > MAXMP) MP = MAXMP;
     }
   }
+  CHECKROOMENTRY();
+  CHECKLOREAT(PX, PY);
   if (MAPGRID(PX, PY).ISSTAIRS != 0)
     DESCEND();
   else

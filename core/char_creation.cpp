@@ -7,6 +7,7 @@
 #include "core/state.h"
 #include "floors/field_of_view.h"
 #include "floors/floor_generation.h"
+#include "floors/lore.h"
 #include "host/host.h"
 
 namespace {
@@ -23,6 +24,7 @@ const char* class_title(int16_t cls) {
 
 void start_run() {
   APPLYCLASSSETUP();
+  INITLOREBANK();
   GENERATEFLOOR(DEPTH);
   UPDATEFOV();
   MSG = PLAYERNAME + " (" + CLASSTITLE + ") enters Depth 1.";

@@ -8,6 +8,7 @@
 #include "core/start_menus.h"
 #include "core/state.h"
 #include "floors/cellar_screen.h"
+#include "floors/lore.h"
 #include "host/host.h"
 
 std::string K;
@@ -55,6 +56,7 @@ void STARTUP() {
   DEPTH = 1;
   INITPLAYERSTATS();
   LANTERN = 100;
+  INITLOREBANK();
 }
 
 void ENDMAINLOOP() { loop_ended = true; }
