@@ -7,6 +7,7 @@
 #include "core/run_summary.h"
 #include "core/start_menus.h"
 #include "core/state.h"
+#include "encounters/spell_book.h"
 #include "floors/cellar_screen.h"
 #include "host/host.h"
 
@@ -55,6 +56,7 @@ void STARTUP() {
   DEPTH = 1;
   INITPLAYERSTATS();
   LANTERN = 100;
+  INITSPELLBOOK();
 }
 
 void ENDMAINLOOP() { loop_ended = true; }
