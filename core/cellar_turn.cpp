@@ -8,6 +8,7 @@
 #include "core/state.h"
 #include "encounters/horrors_turn.h"
 #include "encounters/melee.h"
+#include "encounters/pack.h"
 #include "floors/field_of_view.h"
 #include "floors/floor_generation.h"
 #include "floors/lore.h"
@@ -71,6 +72,7 @@ void STEP(int16_t nx, int16_t ny) {
     }
   }
   CHECKROOMENTRY();
+  CHECKPICKUPAT(PX, PY);
   CHECKLOREAT(PX, PY);
   if (MAPGRID(PX, PY).ISSTAIRS != 0)
     DESCEND();

@@ -5,6 +5,7 @@
 #include "core/character_sheet.h"
 #include "core/screen_keys.h"
 #include "core/state.h"
+#include "encounters/pack.h"
 #include "encounters/spell_book.h"
 #include "floors/field_of_view.h"
 #include "floors/floor_generation.h"
@@ -26,6 +27,7 @@ const char* class_title(int16_t cls) {
 void start_run() {
   APPLYCLASSSETUP();
   INITLOREBANK();
+  INITINVENTORY();
   INITSPELLBOOK();
   GENERATEFLOOR(DEPTH);
   UPDATEFOV();

@@ -7,6 +7,7 @@
 #include "core/run_summary.h"
 #include "core/start_menus.h"
 #include "core/state.h"
+#include "encounters/pack.h"
 #include "encounters/spell_book.h"
 #include "floors/cellar_screen.h"
 #include "floors/lore.h"
@@ -58,6 +59,7 @@ void STARTUP() {
   INITPLAYERSTATS();
   LANTERN = 100;
   INITLOREBANK();
+  INITINVENTORY();
   INITSPELLBOOK();
 }
 
