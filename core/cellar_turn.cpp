@@ -6,9 +6,11 @@
 #include "core/sound_effects.h"
 #include "core/stat_overlay.h"
 #include "core/state.h"
+#include "encounters/flare.h"
 #include "encounters/horrors_turn.h"
 #include "encounters/melee.h"
 #include "encounters/pack.h"
+#include "encounters/supplies.h"
 #include "floors/field_of_view.h"
 #include "floors/floor_generation.h"
 #include "floors/lore.h"
@@ -98,6 +100,17 @@ void MOVE(int16_t nx, int16_t ny) {
   }
 }
 
+// The flare costs 3 fuel up front; with less there is no flare and no turn.
+void FLARE() {
+  if (LANTERN >= 3) {
+    LANTERN -= 3;
+    FLARESTALKERS();
+    TURNCONSUMED = TRUE;
+  } else {
+    MSG = "Not enough oil left to flare the lantern.";
+  }
+}
+
 }  // namespace
 
 void CELLARTURN(const std::string& key) {
@@ -114,11 +127,15 @@ void CELLARTURN(const std::string& key) {
       if (KEYDIRECTION == LEFT) NX = static_cast<int16_t>(PX - 1);
       if (KEYDIRECTION == RIGHT) NX = static_cast<int16_t>(PX + 1);
       MOVE(NX, NY);
+    } else if (const int16_t KEYDIGIT = GETNUMBERKEY(key); KEYDIGIT >= 1 && KEYDIGIT <= 5) {
+      USEINVENTORYSLOT(KEYDIGIT);
     } else if (key == "C" || key == "c") {
       STATMENUOPEN = TRUE;
       MSG = "Inspecting character stats...";
     } else if (key == "." || key == " ") {
       WAITANDLISTEN();
+    } else if (key == "F" || key == "f") {
+      FLARE();
     } else if (key == "\x1b") {
       ENDMAINLOOP();
       return;

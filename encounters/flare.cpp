@@ -1,0 +1,30 @@
+#include "encounters/flare.h"
+
+#include <cstdlib>
+
+#include "core/state.h"
+#include "host/host.h"
+
+void FLARESTALKERS() {
+  int16_t stunned = 0;
+  for (int i = 1; i <= MAXENEMIES; ++i) {
+    ENEMYTYPE& e = ENEMIES(i);
+    if (e.ALIVE == 0 || e.KIND != STALKER) continue;
+    // Only what the lantern shows right now; walls shield a Stalker.
+    if (MAPGRID(e.X, e.Y).VISIBLE == 0) continue;
+    if (std::abs(e.X - PX) + std::abs(e.Y - PY) >= 6) continue;
+    e.STUN = 2;
+    stunned = static_cast<int16_t>(stunned + 1);
+  }
+  SANITY += 2;
+  if (SANITY > MAXSANITY) SANITY = MAXSANITY;
+  MSG = "You flare the lantern briefly.";
+  NARR1 = "A sudden burst of light scorches the shadows around you.";
+  if (stunned > 0) {
+    NARR2 = format_number(stunned) + " Stalker(s) shriek and recoil from the blinding flame!";
+    NARR3 = "[+2 Sanity | -3 Fuel | Stalkers stunned 2t]";
+  } else {
+    NARR2 = "Dread recoils at the edges of your vision as your mind steadies.";
+    NARR3 = "[+2 Sanity | -3 Fuel]";
+  }
+}
