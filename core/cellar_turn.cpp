@@ -13,6 +13,7 @@
 #include "floors/lore.h"
 #include "floors/map_queries.h"
 #include "floors/room_narration.h"
+#include "floors/room_search.h"
 #include "floors/wait_listen.h"
 #include "host/host.h"
 
@@ -115,6 +116,8 @@ void CELLARTURN(const std::string& key) {
     } else if (key == "C" || key == "c") {
       STATMENUOPEN = TRUE;
       MSG = "Inspecting character stats...";
+    } else if (key == "E" || key == "e") {
+      INTERACTROOM();
     } else if (key == "." || key == " ") {
       WAITANDLISTEN();
     } else if (key == "\x1b") {
