@@ -5,6 +5,7 @@
 #include "core/character_sheet.h"
 #include "core/screen_keys.h"
 #include "core/state.h"
+#include "encounters/spell_book.h"
 #include "floors/field_of_view.h"
 #include "floors/floor_generation.h"
 #include "floors/lore.h"
@@ -25,6 +26,7 @@ const char* class_title(int16_t cls) {
 void start_run() {
   APPLYCLASSSETUP();
   INITLOREBANK();
+  INITSPELLBOOK();
   GENERATEFLOOR(DEPTH);
   UPDATEFOV();
   MSG = PLAYERNAME + " (" + CLASSTITLE + ") enters Depth 1.";

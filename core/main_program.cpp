@@ -7,6 +7,7 @@
 #include "core/run_summary.h"
 #include "core/start_menus.h"
 #include "core/state.h"
+#include "encounters/spell_book.h"
 #include "floors/cellar_screen.h"
 #include "floors/lore.h"
 #include "host/host.h"
@@ -57,6 +58,7 @@ void STARTUP() {
   INITPLAYERSTATS();
   LANTERN = 100;
   INITLOREBANK();
+  INITSPELLBOOK();
 }
 
 void ENDMAINLOOP() { loop_ended = true; }

@@ -23,7 +23,7 @@ TEST_F(RunSummaryTest, DrawnBetweenThePresentsWithEveryField) {
   KILLSCOUNT = 3;
   FOUNDLORECOUNT = 2;
   SPELLSCASTCOUNT = 17;
-  SPELLS(CANDLEWARD).KNOWN = TRUE;
+  for (int16_t id = 1; id <= SPELLCOUNT; ++id) SPELLS(id).KNOWN = FLAG(id == CANDLEWARD);
   PRINTAT(1, 1, 7, 0, "cellar", 6);
   const int presents = testhost::present_calls();
   BEGINRUNSUMMARY();
