@@ -4,6 +4,7 @@
 
 #include "core/character_sheet.h"
 #include "core/state.h"
+#include "encounters/spell_book.h"
 #include "floors/map_queries.h"
 #include "host/host.h"
 
@@ -32,7 +33,8 @@ void SEARCHARCHIVE() {
   const int16_t roll = ROLLPERCENT();
   const int16_t chance = CLASSICALMODE != 0 ? 15 : 35;
   if (roll < chance) {
-    // A scroll among the ledgers; it is read once the spell book exists.
+    // A scroll among the ledgers, read as one found on the floor.
+    LEARNSCROLLSPELL();
     return;
   }
   GAINXP(15);

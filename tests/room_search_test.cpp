@@ -113,6 +113,40 @@ TEST_F(RoomSearch, ArchiveLedgersAboveTheChance) {
   }
 }
 
+// Below the chance the Archive gives a scroll: a spell the depth allows, or the
+// scroll's MP and experience when every such spell is known.
+TEST_F(RoomSearch, ArchiveScrollBelowTheChance) {
+  StandIn(2);
+  DEPTH = 1;
+  for (int16_t id = 1; id <= SPELLCOUNT; ++id) SPELLS(id).KNOWN = FLAG(id <= 4);
+  struct Case { int16_t classical; float roll; };
+  // Spells 5 and 6 are left to learn; the second draw picks among them.
+  for (const Case& c : {Case{FALSE, 0.345f}, {TRUE, 0.145f}}) {
+    CLASSICALMODE = c.classical;
+    ROOMS(2).SEARCHED = FALSE;
+    XP = 0;
+    Search({c.roll, 0.99f});
+    EXPECT_EQ(XP, 0);
+    EXPECT_EQ(SANITY, 50);
+    EXPECT_EQ(TURNCONSUMED, TRUE);
+    EXPECT_EQ(ROOMS(2).SEARCHED, TRUE);
+    EXPECT_EQ(NARR1, "Brittle parchment crumbles to dust as the sigils burn into memory.");
+    EXPECT_EQ(NARR3, "[New spell added to Grimoire | Press M to cast]");
+  }
+  EXPECT_EQ(SPELLS(6).KNOWN, TRUE);
+  EXPECT_EQ(SPELLS(5).KNOWN, TRUE);
+  EXPECT_EQ(MSG, "Scroll found! Learned [Shadow Step]!");
+  // Nothing left to teach at depth 1: one draw only, and the scroll's reward.
+  CLASSICALMODE = FALSE;
+  ROOMS(2).SEARCHED = FALSE;
+  MP = 10;
+  Search({0.0f});
+  EXPECT_EQ(MP, 18);
+  EXPECT_EQ(XP, 15);
+  EXPECT_EQ(MSG, "You read a familiar Arcane Scroll.");
+  EXPECT_EQ(NARR3, "[+8 MP | +15 XP]");
+}
+
 TEST_F(RoomSearch, ArchiveLinesReplaceALevelUp) {
   StandIn(2);
   XP = static_cast<int16_t>(NEXTXP - 1);
