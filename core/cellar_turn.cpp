@@ -16,6 +16,7 @@
 #include "floors/lore.h"
 #include "floors/map_queries.h"
 #include "floors/room_narration.h"
+#include "floors/room_search.h"
 #include "floors/wait_listen.h"
 #include "host/host.h"
 
@@ -132,6 +133,8 @@ void CELLARTURN(const std::string& key) {
     } else if (key == "C" || key == "c") {
       STATMENUOPEN = TRUE;
       MSG = "Inspecting character stats...";
+    } else if (key == "E" || key == "e") {
+      INTERACTROOM();
     } else if (key == "." || key == " ") {
       WAITANDLISTEN();
     } else if (key == "F" || key == "f") {

@@ -1,0 +1,98 @@
+#include "floors/room_search.h"
+
+#include <cmath>
+
+#include "core/character_sheet.h"
+#include "core/state.h"
+#include "encounters/spell_book.h"
+#include "floors/map_queries.h"
+#include "host/host.h"
+
+namespace {
+
+int16_t ROLLPERCENT() { return static_cast<int16_t>(std::floor(random_next() * 100)); }
+
+void SEARCHCHAPEL(ROOMTYPE& room) {
+  if (HP > 10) {
+    HP -= 8;
+    SANITY += static_cast<float>(14 + WILL);
+    if (SANITY > MAXSANITY) SANITY = MAXSANITY;
+    MSG = "You kneel at the cracked stone altar.";
+    NARR1 = "Cold tallow bites your knees, yet the silence feels sacred.";
+    NARR2 = "The voices in your skull recede behind a quiet hymn.";
+    NARR3 = "[-8 HP | +" + format_number(WILL + 14) + " Sanity]";
+  } else {
+    // Too wounded: the altar may be tried again later, and no time passes.
+    MSG = "You are too wounded to offer blood at the altar.";
+    room.SEARCHED = FALSE;
+    TURNCONSUMED = FALSE;
+  }
+}
+
+void SEARCHARCHIVE() {
+  const int16_t roll = ROLLPERCENT();
+  const int16_t chance = CLASSICALMODE != 0 ? 15 : 35;
+  if (roll < chance) {
+    // A scroll among the ledgers, read as one found on the floor.
+    LEARNSCROLLSPELL();
+    return;
+  }
+  GAINXP(15);
+  SANITY += 4;
+  if (SANITY > MAXSANITY) SANITY = MAXSANITY;
+  // Written after the experience, so these replace a level-up's lines.
+  MSG = "You sift through damp Archive ledgers.";
+  NARR1 = "Margin notes sketch out the sublevel's forgotten stairs.";
+  NARR2 = "";
+  NARR3 = "[+15 XP | +4 Sanity]";
+}
+
+void SEARCHOSSUARY() {
+  const int16_t roll = ROLLPERCENT();
+  const int16_t chance = CLASSICALMODE != 0 ? 30 : 60;
+  if (roll < chance) {
+    // A find in the niche; it goes into the pack once the pack exists.
+    return;
+  }
+  SANITY -= 6;
+  if (SANITY < 0) SANITY = 0;
+  MSG = "Something cold grabs your wrist inside the niche!";
+  NARR1 = "You yank your hand free as dry laughter echoes from the skulls.";
+  NARR2 = "";
+  NARR3 = "[-6 Sanity]";
+}
+
+void SEARCHFLOODEDVAULT() {
+  LANTERN += 12;
+  if (LANTERN > 100) LANTERN = 100;
+  MP += 4;
+  if (MP > MAXMP) MP = MAXMP;
+  MSG = "You skim a floating brass canister from the black water.";
+  NARR1 = "Oil-slicked water ripples quietly around your boots.";
+  NARR2 = "";
+  NARR3 = "[+12 Fuel | +4 MP]";
+}
+
+}  // namespace
+
+void INTERACTROOM() {
+  const int16_t r = GETROOMAT(PX, PY);
+  if (r == 0) {
+    MSG = "Nothing to examine in this narrow corridor.";
+    return;
+  }
+  ROOMTYPE& room = ROOMS(r);
+  if (room.SEARCHED != 0) {
+    MSG = "You have already searched this chamber.";
+    return;
+  }
+  room.SEARCHED = TRUE;
+  TURNCONSUMED = TRUE;
+  switch (room.KIND) {
+    case CHAPEL: SEARCHCHAPEL(room); break;
+    case ARCHIVE: SEARCHARCHIVE(); break;
+    case OSSUARY: SEARCHOSSUARY(); break;
+    case FLOODEDVAULT: SEARCHFLOODEDVAULT(); break;
+    default: break;
+  }
+}
