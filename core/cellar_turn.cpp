@@ -6,6 +6,7 @@
 #include "core/sound_effects.h"
 #include "core/stat_overlay.h"
 #include "core/state.h"
+#include "encounters/grimoire.h"
 #include "encounters/horrors_turn.h"
 #include "encounters/melee.h"
 #include "floors/field_of_view.h"
@@ -97,6 +98,8 @@ void CELLARTURN(const std::string& key) {
   TURNCONSUMED = FALSE;
   if (STATMENUOPEN != 0) {
     HANDLESTATMENUINPUT(key);
+  } else if (SPELLMENUOPEN != 0) {
+    HANDLESPELLMENUINPUT(key);
   } else {
     int16_t NX = PX;
     int16_t NY = PY;
@@ -110,6 +113,11 @@ void CELLARTURN(const std::string& key) {
     } else if (key == "C" || key == "c") {
       STATMENUOPEN = TRUE;
       MSG = "Inspecting character stats...";
+    } else if (key == "M" || key == "m") {
+      SPELLMENUOPEN = TRUE;
+      SPELLCURSOR = 1;
+      SPELLSCROLL = 0;
+      MSG = "You open your frayed grimoire...";
     } else if (key == "\x1b") {
       ENDMAINLOOP();
       return;
