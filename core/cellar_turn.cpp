@@ -11,7 +11,10 @@
 #include "encounters/melee.h"
 #include "floors/field_of_view.h"
 #include "floors/floor_generation.h"
+#include "floors/lore.h"
 #include "floors/map_queries.h"
+#include "floors/room_narration.h"
+#include "floors/wait_listen.h"
 #include "host/host.h"
 
 namespace {
@@ -68,6 +71,8 @@ void STEP(int16_t nx, int16_t ny) {
       if (MP > MAXMP) MP = MAXMP;
     }
   }
+  CHECKROOMENTRY();
+  CHECKLOREAT(PX, PY);
   if (MAPGRID(PX, PY).ISSTAIRS != 0)
     DESCEND();
   else
@@ -118,6 +123,8 @@ void CELLARTURN(const std::string& key) {
       SPELLCURSOR = 1;
       SPELLSCROLL = 0;
       MSG = "You open your frayed grimoire...";
+    } else if (key == "." || key == " ") {
+      WAITANDLISTEN();
     } else if (key == "\x1b") {
       ENDMAINLOOP();
       return;

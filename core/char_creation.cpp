@@ -8,6 +8,7 @@
 #include "encounters/spell_book.h"
 #include "floors/field_of_view.h"
 #include "floors/floor_generation.h"
+#include "floors/lore.h"
 #include "host/host.h"
 
 namespace {
@@ -24,6 +25,7 @@ const char* class_title(int16_t cls) {
 
 void start_run() {
   APPLYCLASSSETUP();
+  INITLOREBANK();
   INITSPELLBOOK();
   GENERATEFLOOR(DEPTH);
   UPDATEFOV();

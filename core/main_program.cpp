@@ -9,6 +9,7 @@
 #include "core/state.h"
 #include "encounters/spell_book.h"
 #include "floors/cellar_screen.h"
+#include "floors/lore.h"
 #include "host/host.h"
 
 std::string K;
@@ -56,6 +57,7 @@ void STARTUP() {
   DEPTH = 1;
   INITPLAYERSTATS();
   LANTERN = 100;
+  INITLOREBANK();
   INITSPELLBOOK();
 }
 

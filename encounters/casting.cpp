@@ -7,7 +7,9 @@
 #include "core/state.h"
 #include "encounters/attack_spells.h"
 #include "encounters/spell_book.h"
+#include "floors/lore.h"
 #include "floors/map_queries.h"
+#include "floors/room_narration.h"
 #include "host/host.h"
 
 namespace {
@@ -63,8 +65,9 @@ bool shadowStep() {
     return false;
   }
   pay(SHADOWSTEP);
-  // The arrival checks of a step (room entry, pickups, lore) join here once
-  // those areas exist; their lines would be replaced below in any case.
+  // Arrive as a step would; the jump's own lines then replace theirs.
+  CHECKROOMENTRY();
+  CHECKLOREAT(PX, PY);
   MSG = "You dissolve into shadow and step across the room!";
   NARR1 = "The air turns ice-cold as your silhouette reforms elsewhere.";
   NARR2 = "Distant footsteps echo behind where you used to stand.";

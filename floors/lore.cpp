@@ -2,8 +2,50 @@
 
 #include <cmath>
 
+#include "core/character_sheet.h"
 #include "core/state.h"
 #include "host/host.h"
+
+namespace {
+
+void SETENTRY(int16_t id, const char* title, const char* text1, const char* text2, const char* summary,
+              float cost) {
+  LOREENTRYTYPE& e = LOREBANK(id);
+  e.TITLE = title;
+  e.TEXT1 = text1;
+  e.TEXT2 = text2;
+  e.SUMMARY = summary;
+  e.SANITYCOST = cost;
+}
+
+}  // namespace
+
+void INITLOREBANK() {
+  SETENTRY(1, "Metallic-Smelling Letter",
+           "Entry 14: The cellar does not repeat its floorplan; it remembers footsteps.",
+           "Whoever built the lower stairs left no mortar between the stones.",
+           "[+3 Sanity from piecing together the layout | +10 XP]", -3);
+  SETENTRY(2, "Scorched Note", "Do not answer when the dark uses your own voice from behind a closed door.",
+           "Salt is temporary, make sure you stay out of it's sight.", "[+2 Sanity | Warning noted | +10 XP]", -2);
+  SETENTRY(3, "Chiseled Wall", "CARVED INTO THE DAMP STONE: 'WE KEPT WALKING DOWN TO OUTRUN THE NOISE.'",
+           "Fingernail grooves score the rock beside the final word.",
+           "[Sanity strained by creeping dread | +10 XP]", 4);
+  SETENTRY(4, "Shattered Mirror Frame", "No glass remains, yet the dark inside the frame holds a faint, wet outline.",
+           "When you tilt your head, the outline tilts the opposite way.",
+           "[Sanity strained by optical dread | +10 XP]", 5);
+  SETENTRY(5, "Wax-Stained Prayer",
+           "Half the ink has melted away under tallow drips, leaving only names crossed out.",
+           "Your own name is written over and over. The space beside it looks fresh.",
+           "[Sanity strained by uncanny unease | +10 XP]", 4);
+  SETENTRY(6, "Brass Oil Can", "Stamped with an anchor and a number: 'SUBLEVEL WARDEN'.",
+           "The oil smells faintly of charred herbs and copper.", "[+2 Sanity from a practical clue | +10 XP]", -2);
+  SETENTRY(7, "Flooded Inscription", "Black water ripples even when you stand completely still.",
+           "Something beneath the surface seems to breathe in time with your lantern.",
+           "[Sanity strained by rising dread | +10 XP]", 4);
+  SETENTRY(8, "Last Chalk Mark", "A tally of days scratched onto the floor: thirty-one strokes, then a spiral.",
+           "The chalk dust is still warm where a thumb must have pressed it.",
+           "[Sanity strained by cold realization | +10 XP]", 3);
+}
 
 void DECORATEROOMWITHLORE(int16_t r) {
   // The look of a lore tile by the kind of its room.
@@ -22,4 +64,24 @@ void DECORATEROOMWITHLORE(int16_t r) {
   t.LOREID = static_cast<int16_t>((r + 3 * DEPTH - 1) % 8 + 1);
   t.GLYPH = glyph[k];
   t.FG = fg[k];
+}
+
+void CHECKLOREAT(int16_t x, int16_t y) {
+  TILETYPE& t = MAPGRID(x, y);
+  const int16_t id = t.LOREID;
+  if (id <= 0) return;
+  const LOREENTRYTYPE& e = LOREBANK(id);
+  SANITY -= e.SANITYCOST;
+  if (SANITY > MAXSANITY) SANITY = MAXSANITY;
+  if (SANITY < 0) SANITY = 0;
+  MSG = "Found [" + e.TITLE + "]!";
+  NARR1 = e.TEXT1;
+  NARR2 = e.TEXT2;
+  NARR3 = e.SUMMARY;
+  t.LOREID = 0;
+  t.GLYPH = 46;
+  t.FG = 7;
+  FOUNDLORECOUNT = static_cast<int16_t>(FOUNDLORECOUNT + 1);
+  // Last, so a level-up's lines replace the entry's.
+  GAINXP(10);
 }

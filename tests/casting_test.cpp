@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/cellar_turn.h"
 #include "horrors_fixture.h"
 
 namespace {
@@ -226,4 +227,33 @@ TEST_F(Casting, ShadowStepGivesUpAfterSixtyTries) {
   EXPECT_EQ(PY, 10);
   EXPECT_EQ(SANITY, 100.0f);
   ExpectRefused(30, "No clear visible shadow to step into.");
+}
+
+TEST_F(Casting, ShadowStepArrivesLikeAStep) {
+  Floor(2, 2, 53, 18);
+  Light(2, 2, 53, 18);
+  ROOMCOUNT = 1;
+  ROOMS(1) = ROOMTYPE{.X = 30, .Y = 5, .W = 6, .H = 4, .CX = 33, .CY = 7, .KIND = ARCHIVE};
+  MAPGRID(31, 6).LOREID = 2;
+  CURRENTROOMIDX = 0;
+  SANITY = 50;
+  const float sanity = SANITY - LOREBANK(2).SANITYCOST;
+  testhost::set_draws(Cell(31, 6));
+  CASTSPELL(SHADOWSTEP);
+  EXPECT_EQ(CURRENTROOMIDX, 1);
+  EXPECT_EQ(ROOMS(1).VISITED, TRUE);
+  EXPECT_EQ(MAPGRID(31, 6).LOREID, 0);
+  EXPECT_EQ(FOUNDLORECOUNT, 1);
+  EXPECT_EQ(XP, 10);
+  EXPECT_EQ(SANITY, sanity);
+  // Only the jump's lines are shown.
+  EXPECT_EQ(MSG, "You dissolve into shadow and step across the room!");
+  EXPECT_EQ(NARR3, "[Shadow Step cast | -9 MP]");
+
+  // Back into the room after leaving it gives the return text.
+  PX = 29;
+  PY = 6;
+  CURRENTROOMIDX = 0;
+  CELLARTURN("d");
+  EXPECT_EQ(MSG, "You return to the collapsed Archive.");
 }
