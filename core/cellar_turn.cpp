@@ -7,6 +7,7 @@
 #include "core/stat_overlay.h"
 #include "core/state.h"
 #include "encounters/flare.h"
+#include "encounters/grimoire.h"
 #include "encounters/horrors_turn.h"
 #include "encounters/melee.h"
 #include "encounters/pack.h"
@@ -118,6 +119,8 @@ void CELLARTURN(const std::string& key) {
   TURNCONSUMED = FALSE;
   if (STATMENUOPEN != 0) {
     HANDLESTATMENUINPUT(key);
+  } else if (SPELLMENUOPEN != 0) {
+    HANDLESPELLMENUINPUT(key);
   } else {
     int16_t NX = PX;
     int16_t NY = PY;
@@ -133,6 +136,11 @@ void CELLARTURN(const std::string& key) {
     } else if (key == "C" || key == "c") {
       STATMENUOPEN = TRUE;
       MSG = "Inspecting character stats...";
+    } else if (key == "M" || key == "m") {
+      SPELLMENUOPEN = TRUE;
+      SPELLCURSOR = 1;
+      SPELLSCROLL = 0;
+      MSG = "You open your frayed grimoire...";
     } else if (key == "E" || key == "e") {
       INTERACTROOM();
     } else if (key == "." || key == " ") {

@@ -6,6 +6,7 @@
 #include "core/screen_keys.h"
 #include "core/stat_overlay.h"
 #include "core/state.h"
+#include "encounters/grimoire.h"
 #include "host/host.h"
 
 namespace {
@@ -118,5 +119,8 @@ void RENDERSCREEN() {
   PRINTAT(22, 1, 7, 0, NARR2, 79);
   PRINTAT(23, 1, 13, 0, NARR3, 79);
 
-  if (STATMENUOPEN != 0) RENDERSTATMENU();
+  if (STATMENUOPEN != 0)
+    RENDERSTATMENU();
+  else if (SPELLMENUOPEN != 0)
+    RENDERSPELLMENU();
 }

@@ -1,0 +1,143 @@
+#include "encounters/attack_spells.h"
+
+#include <cstdint>
+#include <cstdlib>
+
+#include "core/character_sheet.h"
+#include "core/state.h"
+#include "encounters/spell_book.h"
+#include "host/host.h"
+
+namespace {
+
+int16_t distance(const ENEMYTYPE& e) { return static_cast<int16_t>(std::abs(e.X - PX) + std::abs(e.Y - PY)); }
+
+bool inSight(const ENEMYTYPE& e) { return MAPGRID(e.X, e.Y).VISIBLE != 0; }
+
+// The nearest living horror in sight within `range`, lowest index on a tie; 0 none.
+int16_t nearestTarget(int16_t range) {
+  int16_t best = 999;
+  int16_t target = 0;
+  for (int16_t i = 1; i <= MAXENEMIES; ++i) {
+    const ENEMYTYPE& e = ENEMIES(i);
+    if (e.ALIVE == 0 || !inSight(e)) continue;
+    const int16_t d = distance(e);
+    if (d <= range && d < best) {
+      best = d;
+      target = i;
+    }
+  }
+  return target;
+}
+
+void pay(int16_t id) { MP -= static_cast<float>(SPELLS(id).COST); }
+
+// A struck horror below 1 HP dies; every kind gives the same experience.
+bool killIfSpent(ENEMYTYPE& e) {
+  if (e.HP >= 1) return false;
+  e.ALIVE = FALSE;
+  GAINXP(static_cast<int16_t>(DEPTH * 5 + 15));
+  return true;
+}
+
+}  // namespace
+
+bool cast_soul_bolt(float power) {
+  const int16_t target = nearestTarget(6);
+  if (target == 0) {
+    MSG = "No visible horror within range (6) for Soul Bolt.";
+    return false;
+  }
+  pay(SOULBOLT);
+  ENEMYTYPE& e = ENEMIES(target);
+  const int16_t dmg = scaled_amount(power, OCCULT * 3 + 12);
+  e.HP = static_cast<int16_t>(e.HP - dmg);
+  e.STUN = 1;
+  MSG = "A pale Soul Bolt streaks across the dark!";
+  NARR1 = "Arcane fire tears through the horror, scattering cold ash.";
+  if (e.HP < 1) {
+    e.ALIVE = FALSE;
+    SANITY += static_cast<float>(6 + WILL / 2);
+    if (SANITY > MAXSANITY) SANITY = MAXSANITY;
+    GAINXP(static_cast<int16_t>(DEPTH * 5 + 15));
+    NARR2 = "The creature unravels completely into silence.";
+    NARR3 = "[Dealt " + format_number(dmg) + " dmg | Enemy banished! | -8 MP]";
+  } else {
+    NARR2 = "It shrieks and recoils, momentarily staggered.";
+    NARR3 = "[Dealt " + format_number(dmg) + " dmg | Enemy HP: " + format_number(e.HP) + " | -8 MP]";
+  }
+  return true;
+}
+
+bool cast_blood_siphon(float power) {
+  const int16_t target = nearestTarget(5);
+  if (target == 0) {
+    MSG = "No visible horror within range (5) for Blood Siphon.";
+    return false;
+  }
+  pay(BLOODSIPHON);
+  ENEMYTYPE& e = ENEMIES(target);
+  const int16_t dmg = scaled_amount(power, OCCULT * 2 + 10);
+  const float heal = static_cast<float>(dmg / 2);
+  e.HP = static_cast<int16_t>(e.HP - dmg);
+  HP += heal;
+  if (HP > MAXHP) HP = MAXHP;
+  MSG = "Crimson threads pull vitality from the horror!";
+  NARR1 = "Dark ichor vaporizes into warmth along your hands.";
+  if (killIfSpent(e)) {
+    NARR2 = "The creature collapses into dry husks.";
+    NARR3 = "[Drained " + format_number(dmg) + " HP | Healed +" + format_number(heal) + " | Enemy banished!]";
+  } else {
+    NARR2 = "The horror shudders as its strength ebbs into you.";
+    NARR3 = "[Dealt " + format_number(dmg) + " dmg | Healed +" + format_number(heal) + " HP | -11 MP]";
+  }
+  return true;
+}
+
+bool cast_veil_pulse(float power) {
+  pay(VEILPULSE);
+  const int16_t dmg = scaled_amount(power, OCCULT * 2 + 10);
+  int16_t hits = 0;
+  for (int16_t i = 1; i <= MAXENEMIES; ++i) {
+    ENEMYTYPE& e = ENEMIES(i);
+    if (e.ALIVE == 0 || distance(e) > 3) continue;
+    e.HP = static_cast<int16_t>(e.HP - dmg);
+    e.STUN = 2;
+    hits = static_cast<int16_t>(hits + 1);
+    killIfSpent(e);
+  }
+  MSG = "You unleash a Veil Pulse!";
+  NARR1 = "A ring of silver-violet light slams outward from your chest.";
+  if (hits > 0) {
+    NARR2 = format_number(hits) + " nearby horror(s) shriek and stagger back!";
+    NARR3 = "[Veil Pulse: " + format_number(dmg) + " dmg + 2t Stun to " + format_number(hits) + " foe(s) | -12 MP]";
+  } else {
+    NARR2 = "The shockwave echoes off damp stone, finding no foes nearby.";
+    NARR3 = "[Veil Pulse cast | -12 MP]";
+  }
+  return true;
+}
+
+bool cast_abyssal_gaze(float power) {
+  pay(ABYSSALGAZE);
+  const int16_t dmg = scaled_amount(power, OCCULT * 3 + 16);
+  int16_t hits = 0;
+  for (int16_t i = 1; i <= MAXENEMIES; ++i) {
+    ENEMYTYPE& e = ENEMIES(i);
+    if (e.ALIVE == 0 || !inSight(e)) continue;
+    e.HP = static_cast<int16_t>(e.HP - dmg);
+    e.STUN = 1;
+    hits = static_cast<int16_t>(hits + 1);
+    killIfSpent(e);
+  }
+  MSG = "You open the Abyssal Gaze!";
+  NARR1 = "A hollow starless void stares back through your eyes.";
+  if (hits > 0) {
+    NARR2 = format_number(hits) + " visible horror(s) convulse under the crushing dread.";
+    NARR3 = "[Abyssal Gaze: " + format_number(dmg) + " dmg to " + format_number(hits) + " foe(s) | -16 MP]";
+  } else {
+    NARR2 = "Only empty flagstones reflect the dark pressure.";
+    NARR3 = "[Abyssal Gaze cast | -16 MP]";
+  }
+  return true;
+}

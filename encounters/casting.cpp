@@ -1,0 +1,128 @@
+#include "encounters/casting.h"
+
+#include <cmath>
+#include <cstdlib>
+
+#include "core/sound_effects.h"
+#include "core/state.h"
+#include "encounters/attack_spells.h"
+#include "encounters/spell_book.h"
+#include "floors/lore.h"
+#include "floors/map_queries.h"
+#include "floors/room_narration.h"
+#include "host/host.h"
+
+namespace {
+
+void pay(int16_t id) { MP -= static_cast<float>(SPELLS(id).COST); }
+
+int16_t drawIn(int16_t count, int16_t first) {
+  return static_cast<int16_t>(std::floor(random_next() * static_cast<float>(count)) + static_cast<float>(first));
+}
+
+bool candleWard(float m) {
+  pay(CANDLEWARD);
+  const float heal = scaled_amount(m, OCCULT * 2 + 8);
+  const float calm = scaled_amount(m, WILL / 2 + 4);
+  HP += heal;
+  if (HP > MAXHP) HP = MAXHP;
+  SANITY += calm;
+  if (SANITY > MAXSANITY) SANITY = MAXSANITY;
+  MSG = "You trace a Candle Ward in the air!";
+  NARR1 = "Warm amber sigils steady your pulse and mend shallow cuts.";
+  NARR2 = "The whispers outside the circle sound distant for a moment.";
+  NARR3 = "[+" + format_number(heal) + " HP | +" + format_number(calm) + " Sanity | -6 MP]";
+  return true;
+}
+
+bool lanternRite(float m) {
+  pay(LANTERNRITE);
+  const float fuel = scaled_amount(m, WIT * 2 + 25);
+  LANTERN += fuel;
+  if (LANTERN > 100) LANTERN = 100;
+  MSG = "You perform the Lantern Rite!";
+  NARR1 = "Arcane sparks feed the wick, burning bright without oil.";
+  NARR2 = "Shadows peel back from the damp walls.";
+  NARR3 = "[+" + format_number(fuel) + " Lantern Fuel | -10 MP]";
+  return true;
+}
+
+bool shadowStep() {
+  bool found = false;
+  for (int tries = 1; tries <= 60 && !found; ++tries) {
+    const int16_t tx = drawIn(52, 2);
+    const int16_t ty = drawIn(17, 2);
+    const TILETYPE& cell = MAPGRID(tx, ty);
+    if ((cell.VISIBLE & cell.WALKABLE & ~cell.ISSTAIRS) != 0 && FINDENEMYAT(tx, ty) == 0 &&
+        std::abs(tx - PX) + std::abs(ty - PY) > 1) {
+      PX = tx;
+      PY = ty;
+      found = true;
+    }
+  }
+  if (!found) {
+    MSG = "No clear visible shadow to step into.";
+    return false;
+  }
+  pay(SHADOWSTEP);
+  // Arrive as a step would; the jump's own lines then replace theirs.
+  CHECKROOMENTRY();
+  CHECKLOREAT(PX, PY);
+  MSG = "You dissolve into shadow and step across the room!";
+  NARR1 = "The air turns ice-cold as your silhouette reforms elsewhere.";
+  NARR2 = "Distant footsteps echo behind where you used to stand.";
+  NARR3 = "[Shadow Step cast | -9 MP]";
+  return true;
+}
+
+bool saltSigil() {
+  pay(SALTSIGIL);
+  int16_t hits = 0;
+  for (int16_t i = 1; i <= MAXENEMIES; ++i) {
+    ENEMYTYPE& e = ENEMIES(i);
+    if (e.ALIVE != 0 && std::abs(e.X - PX) + std::abs(e.Y - PY) <= 4) {
+      e.STUN = 3;
+      hits = static_cast<int16_t>(hits + 1);
+    }
+  }
+  const float calm = static_cast<float>(WILL / 2 + 6);
+  SANITY += calm;
+  if (SANITY > MAXSANITY) SANITY = MAXSANITY;
+  MSG = "You carve a luminous Salt Sigil on the floor!";
+  NARR1 = "White light pins nearby horrors in place for 3 turns.";
+  NARR2 = "Your mind steadies behind the consecrated barrier.";
+  NARR3 = "[Stunned " + format_number(hits) + " foe(s) 3t | +" + format_number(calm) + " Sanity | -14 MP]";
+  return true;
+}
+
+}  // namespace
+
+void CASTSPELL(int16_t id) {
+  const SPELLTYPE& spell = SPELLS(id);
+  const float m = spell_power(id);
+  if (static_cast<float>(spell.COST) > MP) {
+    MSG = "Not enough MP for " + spell.NAME + " (need " + format_number(spell.COST) + ").";
+    return;
+  }
+  // In a tunnel every spell that touches the map has a form of its own there;
+  // until that form is reachable from here such a spell does nothing.
+  if (GAMESTATE == TUNNEL && id != CANDLEWARD && id != LANTERNRITE) return;
+
+  bool acted = false;
+  switch (id) {
+    case CANDLEWARD: acted = candleWard(m); break;
+    case SOULBOLT: acted = cast_soul_bolt(m); break;
+    case VEILPULSE: acted = cast_veil_pulse(m); break;
+    case LANTERNRITE: acted = lanternRite(m); break;
+    case SHADOWSTEP: acted = shadowStep(); break;
+    case BLOODSIPHON: acted = cast_blood_siphon(m); break;
+    case SALTSIGIL: acted = saltSigil(); break;
+    case ABYSSALGAZE: acted = cast_abyssal_gaze(m); break;
+    default: break;
+  }
+  if (!acted) return;
+  SPELLSCASTCOUNT = static_cast<int16_t>(SPELLSCASTCOUNT + 1);
+  PLAYSFX(SFXSPELL);
+  SPELLMENUOPEN = FALSE;
+  TURNCONSUMED = TRUE;
+}
