@@ -20,6 +20,7 @@
 #include "floors/room_search.h"
 #include "floors/wait_listen.h"
 #include "host/host.h"
+#include "tunnels/tunnel_entry.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ void MOVE(int16_t nx, int16_t ny) {
     PLAYERATTACKENEMY(ENEMYIDX);
     TURNCONSUMED = TRUE;
   } else if (target.ISHOLE != 0) {
-    // Tunnels are entered here once they exist; until then a hole is inert.
+    ENTERWALLHOLE(nx, ny);
   } else if (target.ISDOOR != 0 && target.DOOROPEN == 0) {
     OPENDOOR(target);
   } else if (target.WALKABLE != 0) {

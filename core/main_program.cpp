@@ -7,11 +7,16 @@
 #include "core/run_summary.h"
 #include "core/start_menus.h"
 #include "core/state.h"
+#include "core/stat_overlay.h"
+#include "encounters/grimoire.h"
 #include "encounters/pack.h"
 #include "encounters/spell_book.h"
 #include "floors/cellar_screen.h"
 #include "floors/lore.h"
 #include "host/host.h"
+#include "tunnels/first_person_view.h"
+#include "tunnels/tunnel_horrors.h"
+#include "tunnels/tunnel_turn.h"
 
 std::string K;
 std::string RESTARTCHOICE;
@@ -25,8 +30,25 @@ void DRAWSTATE() {
     case DIFFICULTYMENU: RENDERDIFFICULTYMENU(); break;
     case CHARCREATION: RENDERCHARCREATION(); break;
     case CELLAR: RENDERSCREEN(); break;
+    case TUNNEL: RENDERFIRSTPERSON(); break;
     case FLOORREWARD: RENDERFLOORREWARD(); break;
     default: break;
+  }
+}
+
+// The open overlay or the tunnel's own keys, then the tunnel horrors when a
+// turn was used and the player is still in the tunnel.
+void TUNNELDISPATCH() {
+  TURNCONSUMED = FALSE;
+  if (STATMENUOPEN != 0)
+    HANDLESTATMENUINPUT(K);
+  else if (SPELLMENUOPEN != 0)
+    HANDLESPELLMENUINPUT(K);
+  else
+    HANDLEFIRSTPERSONINPUT(K);
+  if (TURNCONSUMED != 0) {
+    if (GAMESTATE == TUNNEL) UPDATEFPENEMIES();
+    TURNCONSUMED = FALSE;
   }
 }
 
@@ -35,6 +57,7 @@ void HANDLESTATEINPUT(int16_t state) {
     case STARTMENU: HANDLESTARTMENUINPUT(K); break;
     case DIFFICULTYMENU: HANDLEDIFFICULTYINPUT(K); break;
     case CELLAR: CELLARTURN(K); break;
+    case TUNNEL: TUNNELDISPATCH(); break;
     case CHARCREATION: HANDLECHARCREATIONINPUT(K); break;
     case FLOORREWARD: HANDLEFLOORREWARDINPUT(K); break;
     default: break;

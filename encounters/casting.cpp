@@ -12,6 +12,7 @@
 #include "floors/map_queries.h"
 #include "floors/room_narration.h"
 #include "host/host.h"
+#include "tunnels/tunnel_spells.h"
 
 namespace {
 
@@ -106,9 +107,11 @@ void CASTSPELL(int16_t id) {
     MSG = "Not enough MP for " + spell.NAME + " (need " + format_number(spell.COST) + ").";
     return;
   }
-  // In a tunnel every spell that touches the map has a form of its own there;
-  // until that form is reachable from here such a spell does nothing.
-  if (GAMESTATE == TUNNEL && id != CANDLEWARD && id != LANTERNRITE) return;
+  // In a tunnel every spell that touches the map has a form of its own there.
+  if (GAMESTATE == TUNNEL && id != CANDLEWARD && id != LANTERNRITE) {
+    CASTFPSPELL(id);
+    return;
+  }
 
   bool acted = false;
   switch (id) {

@@ -6,6 +6,7 @@
 #include "core/character_sheet.h"
 #include "core/state.h"
 #include "host/host.h"
+#include "tunnels/tunnel_turn.h"
 
 namespace {
 
@@ -45,6 +46,7 @@ void saltWard(INVSLOTTYPE& slot) {
       e.HP = static_cast<int16_t>(e.HP - damage);
       e.STUN = 1;
       struck = static_cast<int16_t>(struck + 1);
+      if (e.HP < 1) DEFEATFPENEMY(static_cast<int16_t>(i));
     }
   } else {
     for (int i = 1; i <= MAXENEMIES; ++i) {

@@ -1,0 +1,176 @@
+#include "tunnels/first_person_view.h"
+
+#include <cmath>
+#include <string>
+
+#include "core/screen_keys.h"
+#include "core/stat_overlay.h"
+#include "core/state.h"
+#include "encounters/grimoire.h"
+#include "host/host.h"
+#include "tunnels/tunnel_geometry.h"
+#include "tunnels/tunnel_sprites.h"
+
+Array1<float, FPVIEWW> COLUMNDEPTH;
+Array2<float, FPVIEWW, FPVIEWH> CELLDEPTH;
+
+namespace {
+
+enum class Hit { none, rock, exit };
+
+// One ray from the centre of the player's cell; returns the distance marched.
+// Kept in single precision step by step: the wall heights depend on it.
+float march(float a, Hit& hit) {
+  const float sx = static_cast<float>(std::cos(static_cast<double>(a)) * 0.08);
+  const float sy = static_cast<float>(std::sin(static_cast<double>(a)) * 0.08);
+  float rx = static_cast<float>(FPX + 0.5);
+  float ry = static_cast<float>(FPY + 0.5);
+  float t = 0.0f;
+  hit = Hit::none;
+  while (t < 10.0f) {
+    rx += sx;
+    ry += sy;
+    t = static_cast<float>(static_cast<double>(t) + 0.08);
+    const int cx = static_cast<int>(std::floor(rx));
+    const int cy = static_cast<int>(std::floor(ry));
+    if (cx < 1 || cx > FPSIZE || cy < 1 || cy > FPSIZE) {
+      hit = Hit::rock;
+      break;
+    }
+    if (cx == FPX && cy == FPY) continue;  // the way out underfoot is no wall
+    const int16_t cell = FPMAP(cx, cy);
+    if (cell == FPROCK) {
+      hit = Hit::rock;
+      break;
+    }
+    if (cell == FPEXIT) {
+      hit = Hit::exit;
+      break;
+    }
+  }
+  return t;
+}
+
+void cell(int16_t row, int16_t col, int16_t fg, int code) {
+  screen_locate(row, col);
+  screen_color(fg, 0);
+  screen_print(CHR(code));
+}
+
+void drawWalls(float base) {
+  for (int16_t c = 1; c <= FPVIEWW; ++c) {
+    const float a = static_cast<float>(static_cast<double>(base) - 0.55 + (c - 1) / 54.0 * 1.1);
+    Hit hit;
+    const float t = march(a, hit);
+    float d = static_cast<float>(static_cast<double>(t) * std::cos(static_cast<double>(a - base)));
+    if (d < 0.25f) d = 0.25f;
+    COLUMNDEPTH(c) = d;
+
+    int h = round_even(19.0f / d);
+    if (h > 19) h = 19;
+    const int top = (19 - h) / 2 + 1;
+    const int bottom = top + h - 1;
+    int glyph = 176;
+    int16_t colour = 8;
+    if (hit == Hit::exit) {
+      glyph = 'O';
+      colour = 14;
+    } else if (d < 1.8f) {
+      glyph = 219;
+      colour = 7;
+    } else if (d < 3.2f) {
+      glyph = 178;
+    } else if (d < 5.2f) {
+      glyph = 177;
+    }
+
+    for (int16_t r = 1; r <= FPVIEWH; ++r) {
+      CELLDEPTH(c, r) = 1000.0f;
+      if (r < top)
+        cell(r, c, 0, ' ');
+      else if (r <= bottom)
+        cell(r, c, colour, glyph);
+      else if (r > 14)
+        cell(r, c, 8, '.');
+      else
+        cell(r, c, 0, ' ');
+    }
+  }
+}
+
+std::string pool(float value) { return format_number(round_even(value)); }
+
+std::string packLine(int16_t i) {
+  const INVSLOTTYPE& s = INVENTORY(i);
+  if (s.COUNT > 0 && s.KIND > 0) {
+    std::string name = s.NAME.substr(0, 10);
+    name.resize(10, ' ');
+    return format_number(i) + ":" + name + " x" + format_number(s.COUNT);
+  }
+  return format_number(i) + ":(empty)";
+}
+
+const char* horrorName(int16_t kind) {
+  switch (kind) {
+    case WHISPERER: return "WHISPERER";
+    case STALKER: return "STALKER";
+    case MIRRORSHADE: return "MIRROR-SHADE";
+    default: return "";
+  }
+}
+
+void drawPanel() {
+  static const char* const facing[] = {"NORTH", "EAST ", "SOUTH", "WEST "};
+  const std::string label = (FPDIR >= NORTH && FPDIR <= WEST) ? facing[FPDIR] : "";
+  PRINTAT(1, 58, 12, 0, "HOLE: " + label, 22);
+  PRINTAT(2, 58, 15, 0, "HP:     " + pool(HP) + "/" + pool(MAXHP), 22);
+  PRINTAT(3, 58, 15, 0, "SANITY: " + pool(SANITY) + "/" + pool(MAXSANITY), 22);
+  PRINTAT(4, 58, 15, 0, "FUEL:   " + pool(LANTERN), 22);
+  PRINTAT(5, 58, 11, 0, "MP:     " + pool(MP) + "/" + pool(MAXMP), 22);
+  PRINTAT(6, 58, 14, 0, "-- PACK [1-5] --", 22);
+  for (int16_t i = 1; i <= PACKSLOTS; ++i) {
+    const bool filled = INVENTORY(i).COUNT > 0 && INVENTORY(i).KIND > 0;
+    PRINTAT(static_cast<int16_t>(6 + i), 58, filled ? 7 : 8, 0, packLine(i), 22);
+  }
+  // Only the first horror winding up is named.
+  std::string warning;
+  for (int16_t i = 1; i <= MAXFPENEMIES; ++i) {
+    const ENEMYTYPE& e = FPENEMIES(i);
+    if ((e.ALIVE & e.WINDUP) != 0) {
+      warning = horrorName(e.KIND);
+      break;
+    }
+  }
+  if (warning.empty())
+    PRINTAT(12, 58, 15, 0, "", 22);
+  else
+    PRINTAT(12, 58, 12, 0, "[!] " + warning + " winds up", 22);
+  PRINTAT(13, 58, 15, 0, "[W/S] Fwd/Back", 22);
+  PRINTAT(14, 58, 15, 0, "[A/D] Turn L/R", 22);
+  PRINTAT(15, 58, 15, 0, "[E] Strike [.] Wait", 22);
+  PRINTAT(16, 58, 15, 0, "[C] Stats  [M] Magic", 22);
+  PRINTAT(17, 58, 15, 0, "[1-5] Item [F] Flare", 22);
+  PRINTAT(18, 58, 15, 0, "[ESC] Exit Hole", 22);
+  PRINTAT(19, 58, 15, 0, "", 22);
+}
+
+}  // namespace
+
+void RENDERFIRSTPERSON() {
+  const float base = FPBASEANGLE();
+  for (int k = 1; k <= 5; ++k) SPRITEART(k).clear();
+  drawWalls(base);
+  draw_relic_sprites();
+  draw_horror_sprites();
+  const std::string divider = " " + CHR(179) + " ";
+  for (int16_t row = 1; row <= FPVIEWH; ++row) PRINTAT(row, 55, 8, 0, divider, 3);
+  drawPanel();
+  PRINTAT(20, 1, 14, 0, MSG, 79);
+  PRINTAT(21, 1, 7, 0, NARR1, 79);
+  PRINTAT(22, 1, 7, 0, NARR2, 79);
+  PRINTAT(23, 1, 13, 0, NARR3, 79);
+  if (STATMENUOPEN != 0)
+    RENDERSTATMENU();
+  else if (SPELLMENUOPEN != 0)
+    RENDERSPELLMENU();
+}

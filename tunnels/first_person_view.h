@@ -1,0 +1,15 @@
+// The tunnel screen: a ray-cast first-person view, the side panel, the
+// message lines and the open overlay. Drawn on every pass in state TUNNEL.
+#pragma once
+#include "core/checked_array.h"
+
+constexpr int FPVIEWW = 54, FPVIEWH = 19;
+
+// Corrected wall distance of each view column, and the depth of the nearest
+// sprite cell drawn so far (1000 where none). Rebuilt by every draw; the
+// sprite passes read and write them.
+extern Array1<float, FPVIEWW> COLUMNDEPTH;
+extern Array2<float, FPVIEWW, FPVIEWH> CELLDEPTH;
+
+// Overwrites every cell the tunnel screen uses; never clears the screen.
+void RENDERFIRSTPERSON();
