@@ -6,6 +6,7 @@
 #include "core/sound_effects.h"
 #include "core/state.h"
 #include "encounters/attack_spells.h"
+#include "encounters/pack.h"
 #include "encounters/spell_book.h"
 #include "floors/lore.h"
 #include "floors/map_queries.h"
@@ -68,6 +69,7 @@ bool shadowStep() {
   pay(SHADOWSTEP);
   // Arrive as a step would; the jump's own lines then replace theirs.
   CHECKROOMENTRY();
+  CHECKPICKUPAT(PX, PY);
   CHECKLOREAT(PX, PY);
   MSG = "You dissolve into shadow and step across the room!";
   NARR1 = "The air turns ice-cold as your silhouette reforms elsewhere.";

@@ -4,6 +4,7 @@
 
 #include "core/character_sheet.h"
 #include "core/state.h"
+#include "encounters/pack.h"
 #include "encounters/spell_book.h"
 #include "floors/map_queries.h"
 #include "host/host.h"
@@ -51,7 +52,20 @@ void SEARCHOSSUARY() {
   const int16_t roll = ROLLPERCENT();
   const int16_t chance = CLASSICALMODE != 0 ? 30 : 60;
   if (roll < chance) {
-    // A find in the niche; it goes into the pack once the pack exists.
+    const int16_t added = FLAG(ADDTOPACK(BANDAGE) > 0);
+    MSG = "You reach into a dusty bone niche.";
+    if (added != 0) {
+      NARR1 = "Your fingers close around a clean linen Bandage.";
+      NARR2 = "";
+      NARR3 = "[+1 Bandage]";
+    } else {
+      // No room for the Bandage: the niche gives a talisman's MP instead.
+      MP += 6;
+      if (MP > MAXMP) MP = MAXMP;
+      NARR1 = "A carved bone talisman crumbles into warm sparks.";
+      NARR2 = "";
+      NARR3 = "[+6 MP]";
+    }
     return;
   }
   SANITY -= 6;

@@ -257,3 +257,32 @@ TEST_F(Casting, ShadowStepArrivesLikeAStep) {
   CELLARTURN("d");
   EXPECT_EQ(MSG, "You return to the collapsed Archive.");
 }
+
+TEST_F(Casting, ShadowStepCollectsWhatLiesOnTheLandingCell) {
+  Floor(2, 2, 53, 18);
+  Light(2, 2, 53, 18);
+  PICKUPS(1) = PICKUPTYPE{.ACTIVE = TRUE, .KIND = BANDAGE, .X = 30, .Y = 12, .GLYPH = '+', .FG = 12};
+  PICKUPS(2) = PICKUPTYPE{.ACTIVE = TRUE, .KIND = ARCANESCROLL, .X = 40, .Y = 4, .GLYPH = '?', .FG = 13};
+  SPELLS(BLOODSIPHON).KNOWN = FALSE;  // the only spell a depth-1 scroll can still teach
+
+  testhost::set_draws(Cell(30, 12));
+  CASTSPELL(SHADOWSTEP);
+  EXPECT_EQ(INVENTORY(1).COUNT, 3);
+  EXPECT_EQ(PICKUPS(1).ACTIVE, FALSE);
+  EXPECT_EQ(MSG, "You dissolve into shadow and step across the room!");
+  EXPECT_EQ(NARR1, "The air turns ice-cold as your silhouette reforms elsewhere.");
+
+  std::vector<float> draws = Cell(40, 4);
+  draws.push_back(0.0f);  // the scroll's pick
+  testhost::set_draws(draws);
+  SPELLMENUOPEN = TRUE;
+  CASTSPELL(SHADOWSTEP);
+  EXPECT_EQ(testhost::scripted_draws_left(), 0u);
+  EXPECT_EQ(SPELLS(BLOODSIPHON).KNOWN, TRUE);
+  EXPECT_EQ(PICKUPS(2).ACTIVE, FALSE);
+  EXPECT_EQ(MSG, "You dissolve into shadow and step across the room!");
+  EXPECT_EQ(NARR3, "[Shadow Step cast | -9 MP]");
+  // Learning and the cast each play the spell tone.
+  EXPECT_EQ(CountTone(520), 3);
+  EXPECT_EQ(SPELLSCASTCOUNT, 2);
+}

@@ -150,6 +150,19 @@ TEST_F(Lore, StepReadsLoreAfterRoomEntry) {
   EXPECT_EQ(FOUNDLORECOUNT, 1);
 }
 
+// Lore and a supply on one cell: the supply is taken, then the lore's lines
+// replace the pickup's.
+TEST_F(Lore, PickupComesBeforeTheReading) {
+  PICKUPS(1) = PICKUPTYPE{.ACTIVE = TRUE, .KIND = LAUDANUM, .X = 7, .Y = 6, .GLYPH = '!', .FG = 13};
+  INVENTORY(2) = INVSLOTTYPE{.NAME = "Laudanum", .KIND = LAUDANUM, .COUNT = 2};
+  PlaceLore(7, 6, 8);
+  CELLARTURN("d");
+  EXPECT_EQ(PICKUPS(1).ACTIVE, FALSE);
+  EXPECT_EQ(INVENTORY(2).COUNT, 3);
+  EXPECT_EQ(MSG, "Found [Last Chalk Mark]!");
+  EXPECT_EQ(NARR1, "A tally of days scratched onto the floor: thirty-one strokes, then a spiral.");
+}
+
 // The last Sanity lost to a reading ends the run after that key, with the
 // reading applied.
 TEST_F(Lore, ReadingThatEmptiesSanityEndsTheRun) {

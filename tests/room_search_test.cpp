@@ -174,6 +174,60 @@ TEST_F(RoomSearch, OssuaryGraspAboveTheChance) {
   }
 }
 
+// Below the chance the niche holds a Bandage, which joins the pack by its
+// rule; with the pack full it gives 6 MP instead.
+TEST_F(RoomSearch, OssuaryFindBelowTheChance) {
+  StandIn(3);
+  struct Slot { int16_t kind; int16_t count; };
+  struct Case {
+    int16_t classical;
+    float roll;
+    std::vector<Slot> pack;
+    int slot;  // the slot that takes the Bandage, 0 when none does
+    int16_t count;
+  };
+  const Case cases[] = {
+      // Stacks on the Bandages held.
+      {FALSE, 0.595f, {{LANTERNOIL, 1}, {BANDAGE, 2}, {LAUDANUM, 1}, {SALTCHARM, 1}, {EMPTY, 0}}, 2, 3},
+      // A used-up Bandage slot comes after a used-up slot of another kind.
+      {TRUE, 0.295f, {{LAUDANUM, 1}, {SALTCHARM, 0}, {BANDAGE, 0}, {LANTERNOIL, 1}, {EMPTY, 0}}, 2, 1},
+      {FALSE, 0.0f, {{LAUDANUM, 1}, {SALTCHARM, 2}, {BANDAGE, 0}, {LANTERNOIL, 1}, {EMPTY, 0}}, 3, 1},
+      {FALSE, 0.0f, {{LAUDANUM, 1}, {SALTCHARM, 2}, {SOULVIAL, 1}, {LANTERNOIL, 1}, {EMPTY, 0}}, 5, 1},
+      // Full of other supplies.
+      {FALSE, 0.0f, {{LAUDANUM, 1}, {SALTCHARM, 2}, {SOULVIAL, 1}, {LANTERNOIL, 1}, {CRIMSONELIXIR, 3}}, 0, 0},
+  };
+  for (const Case& c : cases) {
+    CLASSICALMODE = c.classical;
+    ROOMS(3).SEARCHED = FALSE;
+    MAXMP = 30;
+    MP = 26;
+    for (int16_t i = 1; i <= PACKSLOTS; ++i)
+      INVENTORY(i) = INVSLOTTYPE{.NAME = "x", .KIND = c.pack[i - 1].kind, .COUNT = c.pack[i - 1].count};
+    Search({c.roll});
+    EXPECT_EQ(MSG, "You reach into a dusty bone niche.");
+    EXPECT_EQ(SANITY, 50);
+    EXPECT_EQ(TURNCONSUMED, TRUE);
+    for (int16_t i = 1; i <= PACKSLOTS; ++i) {
+      const INVSLOTTYPE& slot = INVENTORY(i);
+      if (i == c.slot) {
+        EXPECT_EQ(slot.KIND, BANDAGE) << "slot " << i;
+        EXPECT_EQ(slot.COUNT, c.count) << "slot " << i;
+        EXPECT_EQ(slot.NAME, c.count == 1 ? "Bandage" : "x") << "slot " << i;
+      } else {
+        EXPECT_EQ(slot.KIND, c.pack[i - 1].kind) << "slot " << i;
+        EXPECT_EQ(slot.COUNT, c.pack[i - 1].count) << "slot " << i;
+      }
+    }
+    if (c.slot > 0) {
+      EXPECT_EQ(MessageLines(), Lines({MSG, "Your fingers close around a clean linen Bandage.", "", "[+1 Bandage]"}));
+      EXPECT_EQ(MP, 26);
+    } else {
+      EXPECT_EQ(MessageLines(), Lines({MSG, "A carved bone talisman crumbles into warm sparks.", "", "[+6 MP]"}));
+      EXPECT_EQ(MP, 30);
+    }
+  }
+}
+
 TEST_F(RoomSearch, FloodedVaultFuelAndMpCapped) {
   StandIn(4);
   LANTERN = 95;
