@@ -177,13 +177,21 @@ TEST_F(Supplies, SaltWardInATunnelStrikesOnlyTunnelHorrors) {
   Place(1, STALKER, 21, 10, 40);  // next to the cellar cell, yet untouched
   FPENEMIES(1) = ENEMYTYPE{.ALIVE = TRUE, .KIND = WHISPERER, .X = 8, .Y = 8, .HP = 40, .STUN = 2};
   FPENEMIES(2) = ENEMYTYPE{.ALIVE = TRUE, .KIND = STALKER, .X = 9, .Y = 8, .HP = 40};
+  FPENEMIES(3) = ENEMYTYPE{.ALIVE = TRUE, .KIND = MIRRORSHADE, .X = 6, .Y = 5, .HP = 20};
+  const int16_t kills = KILLSCOUNT;
+  MP = 10;
   USEINVENTORYSLOT(1);
   EXPECT_EQ(ENEMIES(1).HP, 40);
   EXPECT_EQ(ENEMIES(1).STUN, 0);
   EXPECT_EQ(FPENEMIES(1).HP, 14);
   EXPECT_EQ(FPENEMIES(1).STUN, 1);
   EXPECT_EQ(FPENEMIES(2).HP, 40);
-  EXPECT_EQ(NARR2, "Shrieks echo through the dark as 1 nearby threat(s) recoil.");
+  // A tunnel kill is banished like any other there: counted, 3 MP, experience.
+  EXPECT_EQ(FPENEMIES(3).ALIVE, FALSE);
+  EXPECT_EQ(KILLSCOUNT, kills + 1);
+  EXPECT_EQ(MP, 13);
+  EXPECT_EQ(XP, 31);
+  EXPECT_EQ(NARR2, "Shrieks echo through the dark as 2 nearby threat(s) recoil.");
 }
 
 TEST_F(Supplies, DigitKeysOnTheCellarMap) {
