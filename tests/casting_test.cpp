@@ -286,3 +286,23 @@ TEST_F(Casting, ShadowStepCollectsWhatLiesOnTheLandingCell) {
   EXPECT_EQ(CountTone(520), 3);
   EXPECT_EQ(SPELLSCASTCOUNT, 2);
 }
+
+TEST_F(Casting, InATunnelTheOtherSpellsTakeTheirTunnelForm) {
+  GAMESTATE = TUNNEL;
+  FPX = FPY = 6;
+  Light(15, 5, 25, 15);
+  Place(1, STALKER, 21, 10);  // a cellar horror the cellar forms would strike
+  MP = 5;
+  SetLines("n");
+  CASTSPELL(SOULBOLT);
+  ExpectRefused(5, "Not enough MP for Soul Bolt (need 8).");
+  MP = 30;
+  CASTSPELL(SOULBOLT);
+  EXPECT_EQ(MSG, "No visible tunnel horror is within range for Soul Bolt.");
+  EXPECT_EQ(MP, 30.0f);
+  CASTSPELL(VEILPULSE);
+  EXPECT_EQ(MSG, "You unleash a Veil Pulse in the tunnel!");
+  EXPECT_EQ(MP, 18.0f);
+  EXPECT_EQ(ENEMIES(1).HP, 100);
+  EXPECT_EQ(ENEMIES(1).STUN, 0);
+}

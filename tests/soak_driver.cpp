@@ -103,6 +103,20 @@ std::string CHECKINVARIANTS() {
       for (int c = 1; c <= 80; ++c)
         if (s.at(r, c).ch != ' ') return "the cellar screen wrote row " + std::to_string(r);
   }
+  if (GAMESTATE == TUNNEL) {
+    if (FPX < 1 || FPX > FPSIZE || FPY < 1 || FPY > FPSIZE) return "the player off the tunnel grid";
+    if (FPMAP(FPX, FPY) == FPROCK) return "the player inside the rock";
+    if (FPDIR < NORTH || FPDIR > WEST) return "a facing outside NORTH..WEST";
+    if (MAPGRID(FPRETX, FPRETY).WALKABLE == 0) return "the tunnel returns to a cell that is not walkable";
+    for (int i = 1; i <= MAXFPENEMIES; ++i) {
+      const ENEMYTYPE& e = FPENEMIES(i);
+      if (!IsFlag(e.ALIVE) || !IsFlag(e.WINDUP)) return "a tunnel horror flag is bad";
+      if (e.ALIVE != 0 && (e.X < 1 || e.X > FPSIZE || e.Y < 1 || e.Y > FPSIZE))
+        return "a tunnel horror off the grid";
+    }
+    for (int i = 1; i <= MAXFPITEMS; ++i)
+      if (!IsFlag(FPITEMS(i).ACTIVE)) return "a relic flag is bad";
+  }
   for (int r = 1; r <= 30; ++r)
     if (testhost::screen().at(r, 80).ch != ' ') return "column 80 written on row " + std::to_string(r);
   return "";
@@ -141,7 +155,9 @@ SoakReport RUNSOAK(uint32_t seed, uint64_t max_keys) {
         bool in_loop = true;
         while (in_loop && report.keys < max_keys) {
           send_key();
+          const int16_t before = GAMESTATE;
           in_loop = MAINLOOPPASS();
+          if (before == CELLAR && GAMESTATE == TUNNEL) ++report.tunnels;
           ++report.passes;
           if (GAMESTATE == CELLAR && DEPTH > report.deepest) report.deepest = DEPTH;
           if (!check("main loop")) return report;

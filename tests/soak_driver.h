@@ -10,6 +10,7 @@ struct SoakReport {
   uint64_t passes = 0;    // passes of the main loop and of the summary loop
   uint64_t starts = 0;    // program starts (Esc on the start screen ends one)
   int deepest = 0;        // the greatest depth reached
+  uint64_t tunnels = 0;   // tunnels entered
   std::string failure;    // the first broken promise, empty when none
 };
 

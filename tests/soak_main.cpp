@@ -12,9 +12,10 @@ int main(int argc, char** argv) {
   const auto start = std::chrono::steady_clock::now();
   const SoakReport r = RUNSOAK(seed, keys);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("seed %u: %llu runs, %llu keys, %llu passes, %llu program starts, deepest %d, %.1f s, %.0f passes/s\n",
+  std::printf("seed %u: %llu runs, %llu keys, %llu passes, %llu program starts, deepest %d, %llu tunnels, %.1f s, %.0f passes/s\n",
               seed, static_cast<unsigned long long>(r.runs), static_cast<unsigned long long>(r.keys),
               static_cast<unsigned long long>(r.passes), static_cast<unsigned long long>(r.starts), r.deepest,
+              static_cast<unsigned long long>(r.tunnels),
               seconds, static_cast<double>(r.passes) / seconds);
   if (!r.failure.empty()) {
     std::printf("FAILED: %s\n", r.failure.c_str());

@@ -17,6 +17,7 @@ TEST(Soak, RandomKeysBreakNoPromise) {
   EXPECT_EQ(r.failure, "") << "seed " << seed;
   EXPECT_EQ(r.keys, keys);
   EXPECT_GT(r.runs, 0u) << "the soak never finished a run";
+  EXPECT_GT(r.tunnels, 0u) << "the soak never entered a tunnel";
 }
 
 // The checks themselves must catch a broken promise.
