@@ -16,7 +16,7 @@ int16_t ROLLPERCENT() { return static_cast<int16_t>(std::floor(random_next() * 1
 void SEARCHCHAPEL(ROOMTYPE& room) {
   if (HP > 10) {
     HP -= 8;
-    SANITY += static_cast<float>(14 + WILL);
+    SANITY = SANITY + 14 + WILL;
     if (SANITY > MAXSANITY) SANITY = MAXSANITY;
     MSG = "You kneel at the cracked stone altar.";
     NARR1 = "Cold tallow bites your knees, yet the silence feels sacred.";

@@ -78,6 +78,17 @@ TEST_F(RoomSearch, ChapelAltarTradesBloodForSanity) {
   }
 }
 
+// The altar's gain is added to Sanity a term at a time in single precision:
+// first the 14, then WILL. Where the sum crosses a power of two the two
+// roundings differ from adding 18 at once (18.0049992).
+TEST_F(RoomSearch, ChapelAddsItsTermsOneAtATime) {
+  StandIn(1);
+  WILL = 4;
+  SANITY = 0.005f;
+  Search({});
+  EXPECT_EQ(SANITY, 18.0050011f);
+}
+
 TEST_F(RoomSearch, ChapelRefusesTheBadlyWoundedAndStaysOpen) {
   StandIn(1);
   HP = 10;
