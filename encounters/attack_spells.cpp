@@ -57,7 +57,7 @@ bool cast_soul_bolt(float power) {
   NARR1 = "Arcane fire tears through the horror, scattering cold ash.";
   if (e.HP < 1) {
     e.ALIVE = FALSE;
-    SANITY += static_cast<float>(6 + WILL / 2);
+    SANITY = SANITY + 6 + static_cast<float>(WILL / 2);
     if (SANITY > MAXSANITY) SANITY = MAXSANITY;
     GAINXP(static_cast<int16_t>(DEPTH * 5 + 15));
     NARR2 = "The creature unravels completely into silence.";

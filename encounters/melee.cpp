@@ -77,7 +77,7 @@ void PLAYERATTACKENEMY(int16_t idx) {
   if (e.HP < 1) {
     e.ALIVE = FALSE;
     KILLSCOUNT = static_cast<int16_t>(KILLSCOUNT + 1);
-    SANITY += static_cast<float>(6 + WILL / 2);
+    SANITY = SANITY + 6 + static_cast<float>(WILL / 2);
     if (SANITY > MAXSANITY) SANITY = MAXSANITY;
     int16_t mpGain, reward;
     if (e.KIND == WARDEN) {

@@ -154,6 +154,18 @@ TEST_F(HorrorTest, KillRewards) {
   }
 }
 
+// SANITY + 6 + WILL \ 2 adds its terms one at a time in single precision.
+TEST_F(HorrorTest, KillAddsSanityTermByTerm) {
+  PLAYERCLASS = BRAWLER;
+  MIGHT = 6;
+  WILL = 4;
+  SANITY = 0.0123f;
+  Place(4, STALKER, 30, 10, 1);
+  testhost::set_draws({0.99f});
+  PLAYERATTACKENEMY(4);
+  EXPECT_EQ(SANITY, 8.01230049f);  // adding 8 at once would give 8.01229954
+}
+
 TEST_F(HorrorTest, KillCapsSanityAndMpButReportsTheFullGain) {
   PLAYERCLASS = BRAWLER;
   MIGHT = 6;
