@@ -30,7 +30,6 @@ int16_t nearestTarget(int16_t range) {
   return target;
 }
 
-void pay(int16_t id) { MP -= static_cast<float>(SPELLS(id).COST); }
 
 // A struck horror below 1 HP dies; every kind gives the same experience.
 bool killIfSpent(ENEMYTYPE& e) {
@@ -48,7 +47,7 @@ bool cast_soul_bolt(float power) {
     MSG = "No visible horror within range (6) for Soul Bolt.";
     return false;
   }
-  pay(SOULBOLT);
+  PAYSPELL(SOULBOLT);
   ENEMYTYPE& e = ENEMIES(target);
   const int16_t dmg = scaled_amount(power, OCCULT * 3 + 12);
   e.HP = static_cast<int16_t>(e.HP - dmg);
@@ -75,7 +74,7 @@ bool cast_blood_siphon(float power) {
     MSG = "No visible horror within range (5) for Blood Siphon.";
     return false;
   }
-  pay(BLOODSIPHON);
+  PAYSPELL(BLOODSIPHON);
   ENEMYTYPE& e = ENEMIES(target);
   const int16_t dmg = scaled_amount(power, OCCULT * 2 + 10);
   const float heal = static_cast<float>(dmg / 2);
@@ -95,7 +94,7 @@ bool cast_blood_siphon(float power) {
 }
 
 bool cast_veil_pulse(float power) {
-  pay(VEILPULSE);
+  PAYSPELL(VEILPULSE);
   const int16_t dmg = scaled_amount(power, OCCULT * 2 + 10);
   int16_t hits = 0;
   for (int16_t i = 1; i <= MAXENEMIES; ++i) {
@@ -119,7 +118,7 @@ bool cast_veil_pulse(float power) {
 }
 
 bool cast_abyssal_gaze(float power) {
-  pay(ABYSSALGAZE);
+  PAYSPELL(ABYSSALGAZE);
   const int16_t dmg = scaled_amount(power, OCCULT * 3 + 16);
   int16_t hits = 0;
   for (int16_t i = 1; i <= MAXENEMIES; ++i) {

@@ -16,14 +16,13 @@
 
 namespace {
 
-void pay(int16_t id) { MP -= static_cast<float>(SPELLS(id).COST); }
 
 int16_t drawIn(int16_t count, int16_t first) {
   return static_cast<int16_t>(std::floor(random_next() * static_cast<float>(count)) + static_cast<float>(first));
 }
 
 bool candleWard(float m) {
-  pay(CANDLEWARD);
+  PAYSPELL(CANDLEWARD);
   const float heal = scaled_amount(m, OCCULT * 2 + 8);
   const float calm = scaled_amount(m, WILL / 2 + 4);
   HP += heal;
@@ -38,7 +37,7 @@ bool candleWard(float m) {
 }
 
 bool lanternRite(float m) {
-  pay(LANTERNRITE);
+  PAYSPELL(LANTERNRITE);
   const float fuel = scaled_amount(m, WIT * 2 + 25);
   LANTERN += fuel;
   if (LANTERN > 100) LANTERN = 100;
@@ -66,7 +65,7 @@ bool shadowStep() {
     MSG = "No clear visible shadow to step into.";
     return false;
   }
-  pay(SHADOWSTEP);
+  PAYSPELL(SHADOWSTEP);
   // Arrive as a step would; the jump's own lines then replace theirs.
   CHECKROOMENTRY();
   CHECKPICKUPAT(PX, PY);
@@ -79,7 +78,7 @@ bool shadowStep() {
 }
 
 bool saltSigil() {
-  pay(SALTSIGIL);
+  PAYSPELL(SALTSIGIL);
   int16_t hits = 0;
   for (int16_t i = 1; i <= MAXENEMIES; ++i) {
     ENEMYTYPE& e = ENEMIES(i);

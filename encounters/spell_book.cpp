@@ -40,6 +40,8 @@ void gainMp(float amount) {
 
 }  // namespace
 
+void PAYSPELL(int16_t id) { MP -= static_cast<float>(SPELLS(id).COST); }
+
 float spell_power(int16_t id) { return static_cast<float>(1.0 + (SPELLS(id).RANK - 1) * 0.5); }
 
 int16_t scaled_amount(float power, int base) { return round_even(power * static_cast<float>(base)); }

@@ -3,3 +3,8 @@
 #pragma once
 
 void RENDERSCREEN();
+
+// Shared with the tunnel view: the four message lines on rows 20 to 23, and
+// the open overlay (the Character & Stats overlay wins when both are set).
+void RENDERMESSAGELINES();
+void RENDEROPENOVERLAY();

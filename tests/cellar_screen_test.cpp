@@ -5,16 +5,6 @@
 
 namespace {
 
-// A floor of open cells with walls round the edge; nothing lit or seen.
-void OpenFloor() {
-  for (int y = 1; y <= MAPH; ++y)
-    for (int x = 1; x <= MAPW; ++x) {
-      const bool edge = x == 1 || y == 1 || x == MAPW || y == MAPH;
-      MAPGRID(x, y) = TILETYPE{.GLYPH = int16_t(edge ? 177 : '.'), .FG = int16_t(edge ? 6 : 7), .BG = 0,
-                               .WALKABLE = FLAG(!edge), .OPAQUE = FLAG(edge)};
-    }
-}
-
 void Light(int x, int y) {
   MAPGRID(x, y).VISIBLE = TRUE;
   MAPGRID(x, y).SEEN = TRUE;

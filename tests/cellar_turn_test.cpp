@@ -13,12 +13,7 @@ class CellarTurn : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     // Open floor inside a wall ring; the player mid-map on a Brawler's sheet.
-    for (int y = 1; y <= MAPH; ++y)
-      for (int x = 1; x <= MAPW; ++x) {
-        const bool edge = x == 1 || y == 1 || x == MAPW || y == MAPH;
-        MAPGRID(x, y) = TILETYPE{.GLYPH = int16_t(edge ? 177 : '.'), .FG = int16_t(edge ? 6 : 7),
-                                 .WALKABLE = FLAG(!edge), .OPAQUE = FLAG(edge)};
-      }
+    OpenFloor();
     GAMESTATE = CELLAR;
     PLAYERCLASS = BRAWLER;
     MIGHT = 6;

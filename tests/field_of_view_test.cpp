@@ -13,7 +13,8 @@ namespace {
 
 using Cells = std::set<std::pair<int, int>>;
 
-void OpenFloor() {
+// Every cell open, the edges included.
+void AllOpen() {
   for (int y = 1; y <= MAPH; ++y)
     for (int x = 1; x <= MAPW; ++x) MAPGRID(x, y) = TILETYPE{.GLYPH = 46, .FG = 7, .WALKABLE = TRUE};
 }
@@ -79,7 +80,7 @@ TEST_F(GameTest, LanternRadiusByDepthAndFuel) {
 }
 
 TEST_F(GameTest, OpenFloorLightsADiscOfKnownSize) {
-  OpenFloor();
+  AllOpen();
   PX = 27;
   PY = 10;
   for (auto [radius, count] : {std::pair{1, 9}, {3, 37}, {5, 97}, {8, 213}}) {
@@ -100,7 +101,7 @@ TEST_F(GameTest, OpenFloorLightsADiscOfKnownSize) {
 }
 
 TEST_F(GameTest, RaysEndAtTheMapEdge) {
-  OpenFloor();
+  AllOpen();
   SetRadius(8);
   PX = 27;
   PY = 10;
@@ -120,7 +121,7 @@ TEST_F(GameTest, RaysEndAtTheMapEdge) {
 }
 
 TEST_F(GameTest, DoorsAndHolesAreLitAndStopTheirRays) {
-  OpenFloor();
+  AllOpen();
   SetRadius(8);
   PX = 20;
   PY = 10;
@@ -147,7 +148,7 @@ TEST_F(GameTest, DoorsAndHolesAreLitAndStopTheirRays) {
 }
 
 TEST_F(GameTest, SeenStaysWhileVisibleIsRecomputed) {
-  OpenFloor();
+  AllOpen();
   SetRadius(3);
   PX = 10;
   PY = 10;

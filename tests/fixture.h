@@ -41,6 +41,16 @@ inline std::string Pad(const std::string& s, size_t width) { return s + std::str
 // `n` copies of code page 437 character `code`.
 inline std::string Repeat(int code, int n) { return std::string(static_cast<size_t>(n), static_cast<char>(code)); }
 
+// A floor of open cells inside a ring of wall; nothing lit or seen.
+inline void OpenFloor() {
+  for (int y = 1; y <= MAPH; ++y)
+    for (int x = 1; x <= MAPW; ++x) {
+      const bool edge = x == 1 || y == 1 || x == MAPW || y == MAPH;
+      MAPGRID(x, y) = TILETYPE{.GLYPH = int16_t(edge ? 177 : '.'), .FG = int16_t(edge ? 6 : 7), .BG = 0,
+                               .WALKABLE = FLAG(!edge), .OPAQUE = FLAG(edge)};
+    }
+}
+
 // True when the row holds only blanks from `from` to `to`.
 inline bool RowBlank(int row, int from = 1, int to = 80) {
   return testhost::screen().text(row, from, to - from + 1) == std::string(to - from + 1, ' ');

@@ -14,12 +14,7 @@ class Grimoire : public GameTest {
   void SetUp() override {
     GameTest::SetUp();
     // An open lit floor inside a wall ring, the player mid-map.
-    for (int y = 1; y <= MAPH; ++y)
-      for (int x = 1; x <= MAPW; ++x) {
-        const bool edge = x == 1 || y == 1 || x == MAPW || y == MAPH;
-        MAPGRID(x, y) = TILETYPE{.GLYPH = int16_t(edge ? 177 : '.'), .FG = int16_t(edge ? 6 : 7),
-                                 .WALKABLE = FLAG(!edge), .OPAQUE = FLAG(edge)};
-      }
+    OpenFloor();
     GAMESTATE = CELLAR;
     PX = 20;
     PY = 10;

@@ -14,12 +14,7 @@ class TunnelEntry : public TunnelTest {
   void SetUp() override {
     TunnelTest::SetUp();
     // A cellar of open floor with a hole east of the player.
-    for (int y = 1; y <= MAPH; ++y)
-      for (int x = 1; x <= MAPW; ++x) {
-        const bool edge = x == 1 || y == 1 || x == MAPW || y == MAPH;
-        MAPGRID(x, y) = TILETYPE{.GLYPH = int16_t(edge ? 177 : '.'), .FG = int16_t(edge ? 6 : 7),
-                                 .WALKABLE = FLAG(!edge), .OPAQUE = FLAG(edge)};
-      }
+    OpenFloor();
     MAPGRID(21, 10) = TILETYPE{.GLYPH = 79, .FG = 12, .OPAQUE = TRUE, .ISHOLE = TRUE};
     MAPGRID(30, 5) = TILETYPE{.GLYPH = 79, .FG = 12, .OPAQUE = TRUE, .ISHOLE = TRUE};
     GAMESTATE = CELLAR;

@@ -4,9 +4,8 @@
 #include <string>
 
 #include "core/screen_keys.h"
-#include "core/stat_overlay.h"
 #include "core/state.h"
-#include "encounters/grimoire.h"
+#include "floors/cellar_screen.h"
 #include "host/host.h"
 #include "tunnels/tunnel_geometry.h"
 #include "tunnels/tunnel_sprites.h"
@@ -165,12 +164,6 @@ void RENDERFIRSTPERSON() {
   const std::string divider = " " + CHR(179) + " ";
   for (int16_t row = 1; row <= FPVIEWH; ++row) PRINTAT(row, 55, 8, 0, divider, 3);
   drawPanel();
-  PRINTAT(20, 1, 14, 0, MSG, 79);
-  PRINTAT(21, 1, 7, 0, NARR1, 79);
-  PRINTAT(22, 1, 7, 0, NARR2, 79);
-  PRINTAT(23, 1, 13, 0, NARR3, 79);
-  if (STATMENUOPEN != 0)
-    RENDERSTATMENU();
-  else if (SPELLMENUOPEN != 0)
-    RENDERSPELLMENU();
+  RENDERMESSAGELINES();
+  RENDEROPENOVERLAY();
 }

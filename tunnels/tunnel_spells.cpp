@@ -15,7 +15,6 @@ namespace {
 
 int distanceTo(const ENEMYTYPE& e) { return std::abs(e.X - FPX) + std::abs(e.Y - FPY); }
 
-void pay(int16_t id) { MP -= static_cast<float>(SPELLS(id).COST); }
 
 void epilogue() {
   SPELLSCASTCOUNT = static_cast<int16_t>(SPELLSCASTCOUNT + 1);
@@ -43,7 +42,7 @@ void oneTarget(int16_t id, float m) {
     MSG = "No visible tunnel horror is within range for " + SPELLS(id).NAME + ".";
     return;
   }
-  pay(id);
+  PAYSPELL(id);
   int16_t damage;
   if (id == SOULBOLT) {
     damage = scaled_amount(m, OCCULT * 3 + 12);
@@ -72,7 +71,7 @@ void oneTarget(int16_t id, float m) {
 
 // Veil Pulse, Salt Sigil and Abyssal Gaze: cast even when nothing is hit.
 void area(int16_t id, float m) {
-  pay(id);
+  PAYSPELL(id);
   int16_t damage = 0;
   if (id == VEILPULSE) damage = scaled_amount(m, (OCCULT + 5) * 2);
   if (id == ABYSSALGAZE) damage = scaled_amount(m, OCCULT * 3 + 16);
@@ -140,7 +139,7 @@ void shadowStep() {
   }
   FPX = cx;
   FPY = cy;
-  pay(SHADOWSTEP);
+  PAYSPELL(SHADOWSTEP);
   bool relicThere = false;
   for (int i = 1; i <= MAXFPITEMS; ++i)
     if (FPITEMS(i).ACTIVE != 0 && FPITEMS(i).X == FPX && FPITEMS(i).Y == FPY) relicThere = true;
