@@ -1,7 +1,5 @@
 #include "core/screen_keys.h"
 
-#include <array>
-
 #include "core/state.h"
 #include "host/host.h"
 
@@ -25,14 +23,4 @@ int16_t GETDIRECTIONKEY(const std::string& key) {
   if (key == "A" || key == "a" || key == std::string("\0K", 2)) return LEFT;
   if (key == "D" || key == "d" || key == std::string("\0M", 2)) return RIGHT;
   return NODIRECTION;
-}
-
-// One text per code, made once: the cellar screen asks for a thousand a pass.
-const std::string& CHR(int code) {
-  static const auto table = [] {
-    std::array<std::string, 256> t;
-    for (int c = 0; c < 256; ++c) t[c] = std::string(1, static_cast<char>(c));
-    return t;
-  }();
-  return table[static_cast<uint8_t>(code)];
 }

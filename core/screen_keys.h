@@ -1,5 +1,6 @@
 // The fixed-width text field and the key decoders that every screen shares.
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -11,5 +12,11 @@ int16_t GETNUMBERKEY(const std::string& key);
 // UP, DOWN, LEFT, RIGHT for WASD in either case and the cursor keys, else NODIRECTION.
 int16_t GETDIRECTIONKEY(const std::string& key);
 
-// Code page 437 characters the screens draw by code.
-const std::string& CHR(int code);
+// Code page 437 characters the screens draw by code; one text per code, made
+// once, since the cellar screen asks for a thousand a pass.
+inline const std::array<std::string, 256> CHRTABLE = [] {
+  std::array<std::string, 256> t;
+  for (int c = 0; c < 256; ++c) t[c] = std::string(1, static_cast<char>(c));
+  return t;
+}();
+inline const std::string& CHR(int code) { return CHRTABLE[static_cast<uint8_t>(code)]; }

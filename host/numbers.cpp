@@ -1,3 +1,4 @@
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -17,7 +18,13 @@ int16_t round_even(double x) {
 }
 
 std::string format_number(double n) {
-  char text[32];
+  // Only whole values come here; integers in range are written directly.
+  if (n >= -1e15 && n <= 1e15 && n == std::trunc(n)) {
+    char text[24];
+    const auto end = std::to_chars(text, text + sizeof text, static_cast<long long>(n)).ptr;
+    return std::string(text, end);
+  }
+  char text[400];
   std::snprintf(text, sizeof text, "%.0f", n);
   std::string out = text;
   if (out == "-0") out = "0";

@@ -104,16 +104,24 @@ void screen_color(int16_t foreground, int16_t background) {
 }
 
 void screen_print(const std::string& text) {
-  for (unsigned char c : text)
-    if (c < 32 || c == 127) {
-      violation("screen_print of control character " + std::to_string(c));
-      break;
-    }
-  const int last = host.screen.column + static_cast<int>(text.size()) - 1;
+  // One pass: check each character and write it, as this runs a thousand times a pass.
+  TextScreen& scr = host.screen;
+  const int last = scr.column + static_cast<int>(text.size()) - 1;
   if (!text.empty() && last > 79)
-    violation("screen_print past column 79 (row " + std::to_string(host.screen.row) +
-              ", ends at column " + std::to_string(last) + ")");
-  host.screen.print(text);
+    violation("screen_print past column 79 (row " + std::to_string(scr.row) + ", ends at column " +
+              std::to_string(last) + ")");
+  const bool on_row = scr.row >= 1 && scr.row <= TextScreen::ROWS;
+  bool reported = false;
+  for (unsigned char c : text) {
+    if ((c < 32 || c == 127) && !reported) {
+      violation("screen_print of control character " + std::to_string(c));
+      reported = true;
+    }
+    if (on_row && scr.column >= 1 && scr.column <= TextScreen::COLUMNS)
+      scr.cells[scr.row - 1][scr.column - 1] = TextCell{c, scr.fg, scr.bg};
+    ++scr.column;
+  }
+  if (scr.column > TextScreen::COLUMNS + 1) scr.column = TextScreen::COLUMNS + 1;
 }
 
 void window_set_title(const std::string& title) { host.title = title; }
