@@ -238,11 +238,26 @@ void run_window() {
 
   Display* display = glXGetCurrentDisplay();
   const int x_fd = ConnectionNumber(display);
+  // freeglut drops DestroyNotify, so a second connection of our own watches for
+  // the window being destroyed by another client: that ends the program like a
+  // close, rather than leaving it running unseen.
+  Display* watch = XOpenDisplay(DisplayString(display));
+  if (watch != nullptr) {
+    XSelectInput(watch, glXGetCurrentDrawable(), StructureNotifyMask);
+    XFlush(watch);
+  }
+  const int watch_fd = watch != nullptr ? ConnectionNumber(watch) : -1;
   using Clock = std::chrono::steady_clock;
   constexpr auto TICK = std::chrono::nanoseconds(1'000'000'000 / 30);
   auto next_tick = Clock::now();
 
   for (;;) {
+    if (watch != nullptr)
+      while (XPending(watch) > 0) {
+        XEvent event;
+        XNextEvent(watch, &event);
+        if (event.type == DestroyNotify) end_program();
+      }
     glutMainLoopEvent();
     int timeout_ms = -1;
     bool redisplay = false;
@@ -274,9 +289,9 @@ void run_window() {
       glutPostRedisplay();
       continue;
     }
-    if (XPending(display) > 0) continue;
-    pollfd fds[2] = {{x_fd, POLLIN, 0}, {wake_fd, POLLIN, 0}};
-    if (poll(fds, 2, timeout_ms) > 0 && (fds[1].revents & POLLIN)) {
+    if (XPending(display) > 0 || (watch != nullptr && XPending(watch) > 0)) continue;
+    pollfd fds[3] = {{x_fd, POLLIN, 0}, {wake_fd, POLLIN, 0}, {watch_fd, POLLIN, 0}};
+    if (poll(fds, watch_fd >= 0 ? 3 : 2, timeout_ms) > 0 && (fds[1].revents & POLLIN)) {
       uint64_t count = 0;
       if (read(wake_fd, &count, sizeof count) < 0) count = 0;
     }
