@@ -2,7 +2,7 @@
 # Smoke test of the desktop host: the real program in a private Xvfb. Checks
 # the window's title, place and size, the pixels of the screen (font and
 # palette), that keys reach the game, that a resized window keeps the picture
-# whole, that closing the window or Esc on the start screen ends the program
+# whole, that closing the window, destroying it, or Esc on the start screen ends the program
 # with exit code 0, and that the program prints nothing.
 # Usage: desktop_smoke.sh GLOAMDEEP DESKTOP_XPROBE DESKTOP_PATTERN
 set -euo pipefail
@@ -26,8 +26,9 @@ fail() {
   exit 1
 }
 
-# Xvfb picks a free display number itself and writes it once it is ready.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+# Xvfb picks a free display number itself and writes it once it is ready;
+# -noreset keeps it from resetting (and refusing clients) each time a game exits.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$work/display" 2>"$work/xvfb.log" &
 xvfb_pid=$!
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
 [ -s "$work/display" ] || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
@@ -118,7 +119,13 @@ start_screen
 keys Escape
 exits_with_zero
 
-# Run 3: every colour on every background, with characters above 127.
+# Run 3: a window destroyed by another client ends the program too.
+start_game
+start_screen
+xdotool windowclose "$window"
+exits_with_zero
+
+# Run 4: every colour on every background, with characters above 127.
 start_game "$pattern" "Gloamdeep pattern"
 for bg in 0 1 2 3 4 5 6 7; do
   for fg in $(seq 0 15); do
