@@ -30,13 +30,27 @@ int16_t nearestTarget(int16_t range) {
   return target;
 }
 
-
 // A struck horror below 1 HP dies; every kind gives the same experience.
 bool killIfSpent(ENEMYTYPE& e) {
   if (e.HP >= 1) return false;
   e.ALIVE = FALSE;
   GAINXP(static_cast<int16_t>(DEPTH * 5 + 15));
   return true;
+}
+
+// Strikes and stuns every live horror `reaches` picks; returns how many.
+template <class Reaches>
+int16_t strikeAll(int16_t dmg, int16_t stun, Reaches reaches) {
+  int16_t hits = 0;
+  for (int16_t i = 1; i <= MAXENEMIES; ++i) {
+    ENEMYTYPE& e = ENEMIES(i);
+    if (e.ALIVE == 0 || !reaches(e)) continue;
+    e.HP = static_cast<int16_t>(e.HP - dmg);
+    e.STUN = stun;
+    hits = static_cast<int16_t>(hits + 1);
+    killIfSpent(e);
+  }
+  return hits;
 }
 
 }  // namespace
@@ -96,15 +110,7 @@ bool cast_blood_siphon(float power) {
 bool cast_veil_pulse(float power) {
   PAYSPELL(VEILPULSE);
   const int16_t dmg = scaled_amount(power, OCCULT * 2 + 10);
-  int16_t hits = 0;
-  for (int16_t i = 1; i <= MAXENEMIES; ++i) {
-    ENEMYTYPE& e = ENEMIES(i);
-    if (e.ALIVE == 0 || distance(e) > 3) continue;
-    e.HP = static_cast<int16_t>(e.HP - dmg);
-    e.STUN = 2;
-    hits = static_cast<int16_t>(hits + 1);
-    killIfSpent(e);
-  }
+  const int16_t hits = strikeAll(dmg, 2, [](const ENEMYTYPE& e) { return distance(e) <= 3; });
   MSG = "You unleash a Veil Pulse!";
   NARR1 = "A ring of silver-violet light slams outward from your chest.";
   if (hits > 0) {
@@ -120,15 +126,7 @@ bool cast_veil_pulse(float power) {
 bool cast_abyssal_gaze(float power) {
   PAYSPELL(ABYSSALGAZE);
   const int16_t dmg = scaled_amount(power, OCCULT * 3 + 16);
-  int16_t hits = 0;
-  for (int16_t i = 1; i <= MAXENEMIES; ++i) {
-    ENEMYTYPE& e = ENEMIES(i);
-    if (e.ALIVE == 0 || !inSight(e)) continue;
-    e.HP = static_cast<int16_t>(e.HP - dmg);
-    e.STUN = 1;
-    hits = static_cast<int16_t>(hits + 1);
-    killIfSpent(e);
-  }
+  const int16_t hits = strikeAll(dmg, 1, inSight);
   MSG = "You open the Abyssal Gaze!";
   NARR1 = "A hollow starless void stares back through your eyes.";
   if (hits > 0) {
