@@ -13,7 +13,7 @@ namespace {
 
 void StartFirstFloor() {
   testhost::reset(99);
-  STARTUP();
+  start_up();
   GENERATEFLOOR(1);
   LANTERN = 100;  // radius 8 at depth 1
   UPDATEFOV();
@@ -28,7 +28,7 @@ BENCHMARK(BM_RenderScreen);
 
 void BM_CellarPass(benchmark::State& state) {
   StartFirstFloor();
-  for (auto _ : state) benchmark::DoNotOptimize(MAINLOOPPASS());
+  for (auto _ : state) benchmark::DoNotOptimize(main_loop_pass());
   state.counters["passes/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                   benchmark::Counter::kIsRate);
 }

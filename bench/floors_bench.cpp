@@ -12,7 +12,7 @@ namespace {
 
 void BM_GenerateFloor(benchmark::State& state) {
   testhost::reset(99);
-  RESETSHAREDSTATE();
+  reset_shared_state();
   int16_t depth = 1;
   for (auto _ : state) {
     DEPTH = depth;
@@ -26,13 +26,13 @@ BENCHMARK(BM_GenerateFloor);
 // Radius 8, from every walkable cell of a few generated floors in turn.
 void BM_UpdateFovRadius8(benchmark::State& state) {
   testhost::reset(7);
-  RESETSHAREDSTATE();
+  reset_shared_state();
   DEPTH = 1;
   LANTERN = 100;
   GENERATEFLOOR(1);
   std::vector<std::pair<int16_t, int16_t>> cells;
-  for (int16_t y = 1; y <= MAPH; ++y)
-    for (int16_t x = 1; x <= MAPW; ++x)
+  for (int16_t y = 1; y <= map_height; ++y)
+    for (int16_t x = 1; x <= map_width; ++x)
       if (MAPGRID(x, y).WALKABLE != 0) cells.push_back({x, y});
   size_t i = 0;
   for (auto _ : state) {
@@ -47,9 +47,9 @@ BENCHMARK(BM_UpdateFovRadius8);
 
 // The worst case: radius 8 in open floor, no ray stopped before its end.
 void BM_UpdateFovRadius8OpenFloor(benchmark::State& state) {
-  RESETSHAREDSTATE();
-  for (int y = 1; y <= MAPH; ++y)
-    for (int x = 1; x <= MAPW; ++x) MAPGRID(x, y) = TILETYPE{.GLYPH = 46, .FG = 7, .WALKABLE = TRUE};
+  reset_shared_state();
+  for (int y = 1; y <= map_height; ++y)
+    for (int x = 1; x <= map_width; ++x) MAPGRID(x, y) = TILETYPE{.GLYPH = 46, .FG = 7, .WALKABLE = TRUE};
   DEPTH = 1;
   LANTERN = 100;
   PX = 27;

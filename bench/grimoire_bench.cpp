@@ -14,12 +14,12 @@ namespace {
 
 void OpenOnFirstFloor() {
   testhost::reset(99);
-  STARTUP();
+  start_up();
   GENERATEFLOOR(1);
   LANTERN = 100;
   UPDATEFOV();
   GAMESTATE = CELLAR;
-  for (int16_t id = 1; id <= SPELLCOUNT; ++id) SPELLS(id).KNOWN = TRUE;
+  for (int16_t id = 1; id <= spell_count; ++id) SPELLS(id).KNOWN = TRUE;
   SPELLMENUOPEN = TRUE;
   SPELLCURSOR = 6;
   SPELLSCROLL = 0;

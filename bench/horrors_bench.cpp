@@ -9,9 +9,9 @@
 namespace {
 
 void SetUpFloor() {
-  RESETSHAREDSTATE();
-  for (int y = 2; y <= MAPH - 1; ++y)
-    for (int x = 2; x <= MAPW - 1; ++x) MAPGRID(x, y).WALKABLE = TRUE;
+  reset_shared_state();
+  for (int y = 2; y <= map_height - 1; ++y)
+    for (int x = 2; x <= map_width - 1; ++x) MAPGRID(x, y).WALKABLE = TRUE;
   for (int y = 6; y <= 14; ++y)
     for (int x = 16; x <= 24; ++x) MAPGRID(x, y).VISIBLE = TRUE;
   DEPTH = 3;
@@ -21,13 +21,13 @@ void SetUpFloor() {
   AGILITY = 4;
   MAXHP = MAXSANITY = 100;
   struct H { int16_t kind, x, y, windup, stun; };
-  const H horrors[MAXENEMIES] = {
+  const H horrors[max_enemies] = {
       {MIRRORSHADE, 21, 10, TRUE, 0}, {STALKER, 20, 12, TRUE, 0}, {WHISPERER, 17, 10, FALSE, 0},
       {WARDEN, 20, 9, FALSE, 0},      {STALKER, 26, 13, FALSE, 0}, {WHISPERER, 12, 4, FALSE, 0},
       {MIRRORSHADE, 28, 10, FALSE, 0}, {STALKER, 14, 15, FALSE, 2}, {WHISPERER, 45, 16, FALSE, 0},
       {STALKER, 5, 3, FALSE, 0},      {MIRRORSHADE, 50, 5, FALSE, 0},
   };
-  for (int i = 1; i <= MAXENEMIES; ++i) {
+  for (int i = 1; i <= max_enemies; ++i) {
     const H& h = horrors[i - 1];
     ENEMIES(i) = ENEMYTYPE{.ALIVE = TRUE, .KIND = h.kind, .X = h.x, .Y = h.y, .HP = 30,
                            .STUN = h.stun, .WINDUP = h.windup, .TARGETX = PX, .TARGETY = PY};
@@ -37,13 +37,13 @@ void SetUpFloor() {
 void BM_UpdateEnemies11(benchmark::State& state) {
   testhost::reset();
   SetUpFloor();
-  const auto start = SHARED.ENEMIES;
+  const auto start = shared.ENEMIES;
   for (auto _ : state) {
     // Every pass starts from the same floor, so each measures the same turn.
-    SHARED.ENEMIES = start;
+    shared.ENEMIES = start;
     HP = SANITY = 100;
     UPDATEENEMIES();
-    benchmark::DoNotOptimize(SHARED.ENEMIES);
+    benchmark::DoNotOptimize(shared.ENEMIES);
     benchmark::DoNotOptimize(HP);
     if (testhost::tones().size() > 4096) testhost::clear_tones();
   }

@@ -9,10 +9,10 @@
 namespace {
 
 void SetUpTunnel() {
-  RESETSHAREDSTATE();
-  for (int y = 1; y <= FPSIZE; ++y)
-    for (int x = 1; x <= FPSIZE; ++x)
-      FPMAP(x, y) = (x == 1 || y == 1 || x == FPSIZE || y == FPSIZE) ? FPROCK : FPOPEN;
+  reset_shared_state();
+  for (int y = 1; y <= fp_size; ++y)
+    for (int x = 1; x <= fp_size; ++x)
+      FPMAP(x, y) = (x == 1 || y == 1 || x == fp_size || y == fp_size) ? FPROCK : FPOPEN;
   FPMAP(2, 6) = FPEXIT;
   FPMAP(6, 3) = FPMAP(6, 4) = FPMAP(8, 8) = FPROCK;
   FPX = 3;
@@ -50,8 +50,8 @@ BENCHMARK(BM_RenderFirstPerson);
 void BM_RenderFirstPersonLongRays(benchmark::State& state) {
   testhost::reset();
   SetUpTunnel();
-  for (int i = 1; i <= MAXFPENEMIES; ++i) FPENEMIES(i).ALIVE = FALSE;
-  for (int i = 1; i <= MAXFPITEMS; ++i) FPITEMS(i).ACTIVE = FALSE;
+  for (int i = 1; i <= max_fp_enemies; ++i) FPENEMIES(i).ALIVE = FALSE;
+  for (int i = 1; i <= max_fp_items; ++i) FPITEMS(i).ACTIVE = FALSE;
   FPMAP(6, 3) = FPMAP(6, 4) = FPMAP(8, 8) = FPOPEN;
   FPX = 2;
   FPY = 6;

@@ -24,7 +24,7 @@
 
 namespace {
 
-void OPENDOOR(TILETYPE& door) {
+void open_door(TILETYPE& door) {
   door.DOOROPEN = TRUE;
   door.WALKABLE = TRUE;
   door.OPAQUE = FALSE;
@@ -38,7 +38,7 @@ void OPENDOOR(TILETYPE& door) {
   TURNCONSUMED = TRUE;
 }
 
-void DESCEND() {
+void descend() {
   PLAYSFX(SFXDESCEND);
   DEPTH = static_cast<int16_t>(DEPTH + 1);
   LANTERN += 15;
@@ -55,7 +55,7 @@ void DESCEND() {
   NARR3 = "[Choose one boon for the descent ahead]";
 }
 
-void STEP(int16_t nx, int16_t ny) {
+void step_to(int16_t nx, int16_t ny) {
   PX = nx;
   PY = ny;
   float BURNRATE = static_cast<float>(0.16 + 0.03 * DEPTH - 0.01 * WIT);
@@ -80,13 +80,13 @@ void STEP(int16_t nx, int16_t ny) {
   CHECKPICKUPAT(PX, PY);
   CHECKLOREAT(PX, PY);
   if (MAPGRID(PX, PY).ISSTAIRS != 0)
-    DESCEND();
+    descend();
   else
     TURNCONSUMED = TRUE;
 }
 
-void MOVE(int16_t nx, int16_t ny) {
-  if (nx < 1 || nx > MAPW || ny < 1 || ny > MAPH) return;
+void move_to(int16_t nx, int16_t ny) {
+  if (nx < 1 || nx > map_width || ny < 1 || ny > map_height) return;
   const int16_t ENEMYIDX = FINDENEMYAT(nx, ny);
   TILETYPE& target = MAPGRID(nx, ny);
   if (ENEMYIDX > 0) {
@@ -95,16 +95,16 @@ void MOVE(int16_t nx, int16_t ny) {
   } else if (target.ISHOLE != 0) {
     ENTERWALLHOLE(nx, ny);
   } else if (target.ISDOOR != 0 && target.DOOROPEN == 0) {
-    OPENDOOR(target);
+    open_door(target);
   } else if (target.WALKABLE != 0) {
-    STEP(nx, ny);
+    step_to(nx, ny);
   } else {
     MSG = "Damp stone blocks your path.";
   }
 }
 
 // The flare costs 3 fuel up front; with less there is no flare and no turn.
-void FLARE() {
+void flare() {
   if (LANTERN >= 3) {
     LANTERN -= 3;
     FLARESTALKERS();
@@ -116,7 +116,7 @@ void FLARE() {
 
 }  // namespace
 
-void CELLARTURN(const std::string& key) {
+void cellar_turn(const std::string& key) {
   TURNCONSUMED = FALSE;
   if (STATMENUOPEN != 0) {
     HANDLESTATMENUINPUT(key);
@@ -131,7 +131,7 @@ void CELLARTURN(const std::string& key) {
       if (KEYDIRECTION == DOWN) NY = static_cast<int16_t>(PY + 1);
       if (KEYDIRECTION == LEFT) NX = static_cast<int16_t>(PX - 1);
       if (KEYDIRECTION == RIGHT) NX = static_cast<int16_t>(PX + 1);
-      MOVE(NX, NY);
+      move_to(NX, NY);
     } else if (const int16_t KEYDIGIT = GETNUMBERKEY(key); KEYDIGIT >= 1 && KEYDIGIT <= 5) {
       USEINVENTORYSLOT(KEYDIGIT);
     } else if (key == "C" || key == "c") {
@@ -147,9 +147,9 @@ void CELLARTURN(const std::string& key) {
     } else if (key == "." || key == " ") {
       WAITANDLISTEN();
     } else if (key == "F" || key == "f") {
-      FLARE();
+      flare();
     } else if (key == "\x1b") {
-      ENDMAINLOOP();
+      end_main_loop();
       return;
     }
   }

@@ -2,4 +2,4 @@
 #pragma once
 #include <string>
 
-void CELLARTURN(const std::string& key);
+void cellar_turn(const std::string& key);

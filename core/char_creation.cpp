@@ -13,7 +13,7 @@
 #include "host/host.h"
 
 namespace {
-constexpr size_t MAXNAME = 16;
+constexpr size_t max_name_length = 16;
 
 const char* class_title(int16_t cls) {
   switch (cls) {
@@ -73,7 +73,7 @@ void HANDLECHARCREATIONINPUT(const std::string& key) {
     start_run();
   } else if (key.size() == 1) {
     const auto code = static_cast<unsigned char>(key[0]);
-    if (PLAYERNAME.size() < MAXNAME && code >= 32 && code <= 126) PLAYERNAME += key;
+    if (PLAYERNAME.size() < max_name_length && code >= 32 && code <= 126) PLAYERNAME += key;
   }
 }
 

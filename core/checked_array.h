@@ -18,7 +18,7 @@
 #endif
 
 template <class T, int N>
-class Array1 {
+class array_1d {
  public:
   T& operator()(int i) {
     GD_CHECK_INDEX("array", i, N);
@@ -36,7 +36,7 @@ class Array1 {
 
 // (x, y) with x varying fastest.
 template <class T, int NX, int NY>
-class Array2 {
+class array_2d {
  public:
   T& operator()(int x, int y) {
     GD_CHECK_INDEX("array x", x, NX);

@@ -1,3 +1,3 @@
 #include "core/main_program.h"
 
-int main() { RUNPROGRAM(); }
+int main() { run_program(); }

@@ -22,9 +22,9 @@ std::string K;
 std::string RESTARTCHOICE;
 
 namespace {
-bool loop_ended = false;  // set by ENDMAINLOOP within a pass
+bool loop_ended = false;  // set by end_main_loop() within a pass
 
-void DRAWSTATE() {
+void draw_state() {
   switch (GAMESTATE) {
     case STARTMENU: RENDERSTARTMENU(); break;
     case DIFFICULTYMENU: RENDERDIFFICULTYMENU(); break;
@@ -38,7 +38,7 @@ void DRAWSTATE() {
 
 // The open overlay or the tunnel's own keys, then the tunnel horrors when a
 // turn was used and the player is still in the tunnel.
-void TUNNELDISPATCH() {
+void tunnel_dispatch() {
   TURNCONSUMED = FALSE;
   if (STATMENUOPEN != 0)
     HANDLESTATMENUINPUT(K);
@@ -52,12 +52,12 @@ void TUNNELDISPATCH() {
   }
 }
 
-void HANDLESTATEINPUT(int16_t state) {
+void handle_state_input(int16_t state) {
   switch (state) {
     case STARTMENU: HANDLESTARTMENUINPUT(K); break;
     case DIFFICULTYMENU: HANDLEDIFFICULTYINPUT(K); break;
-    case CELLAR: CELLARTURN(K); break;
-    case TUNNEL: TUNNELDISPATCH(); break;
+    case CELLAR: cellar_turn(K); break;
+    case TUNNEL: tunnel_dispatch(); break;
     case CHARCREATION: HANDLECHARCREATIONINPUT(K); break;
     case FLOORREWARD: HANDLEFLOORREWARDINPUT(K); break;
     default: break;
@@ -65,11 +65,11 @@ void HANDLESTATEINPUT(int16_t state) {
 }
 }  // namespace
 
-void STARTUP() {
+void start_up() {
   screen_mode(80, 30);
   window_set_title("Gloamdeep");
   random_seed(clock_seconds());
-  RESETSHAREDSTATE();
+  reset_shared_state();
   K.clear();
   RESTARTCHOICE.clear();
   loop_ended = false;
@@ -86,31 +86,31 @@ void STARTUP() {
   INITSPELLBOOK();
 }
 
-void ENDMAINLOOP() { loop_ended = true; }
+void end_main_loop() { loop_ended = true; }
 
-bool MAINLOOPPASS() {
+bool main_loop_pass() {
   rate_limit(30);
   display_present();
   const int16_t state = GAMESTATE;
-  DRAWSTATE();
+  draw_state();
   display_present();
   display_auto();
   K = key_read();
-  if (!K.empty()) HANDLESTATEINPUT(state);
+  if (!K.empty()) handle_state_input(state);
   if (loop_ended) return false;
   const bool pools_gone = HP <= 0 || SANITY <= 0;
   const bool in_run = GAMESTATE == CELLAR || GAMESTATE == TUNNEL || GAMESTATE == FLOORREWARD;
   return !(pools_gone && in_run);
 }
 
-void BEGINRUNSUMMARY() {
+void begin_run_summary() {
   display_present();
   SHOWRUNSUMMARY();
   display_present();
   display_auto();
 }
 
-bool RUNSUMMARYPASS() {
+bool run_summary_pass() {
   rate_limit(30);
   RESTARTCHOICE = key_read();
   if (RESTARTCHOICE == "R" || RESTARTCHOICE == "r") {
@@ -123,13 +123,13 @@ bool RUNSUMMARYPASS() {
   return false;
 }
 
-void RUNPROGRAM() {
-  STARTUP();
+void run_program() {
+  start_up();
   for (;;) {
-    while (MAINLOOPPASS()) {
+    while (main_loop_pass()) {
     }
-    BEGINRUNSUMMARY();
-    while (!RUNSUMMARYPASS()) {
+    begin_run_summary();
+    while (!run_summary_pass()) {
     }
   }
 }

@@ -4,17 +4,17 @@
 #include <string>
 
 // Start-up: the screen, the title, the seed, every shared value zeroed and set.
-void STARTUP();
+void start_up();
 // One pass of the main loop. False once the main loop has ended.
-bool MAINLOOPPASS();
+bool main_loop_pass();
 // Ends the main loop at once from within a pass (Esc on the cellar map).
-void ENDMAINLOOP();
+void end_main_loop();
 // The run summary drawn and shown, after the main loop has ended.
-void BEGINRUNSUMMARY();
+void begin_run_summary();
 // One pass of the summary loop. True when R restarted the main loop.
-bool RUNSUMMARYPASS();
+bool run_summary_pass();
 // The whole program; only program_quit ends it.
-[[noreturn]] void RUNPROGRAM();
+[[noreturn]] void run_program();
 
 // The key read in the current pass of the main loop, and of the summary loop.
 extern std::string K;

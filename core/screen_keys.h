@@ -14,9 +14,9 @@ int16_t GETDIRECTIONKEY(const std::string& key);
 
 // Code page 437 characters the screens draw by code; one text per code, made
 // once, since the cellar screen asks for a thousand a pass.
-inline const std::array<std::string, 256> CHRTABLE = [] {
+inline const std::array<std::string, 256> chr_table = [] {
   std::array<std::string, 256> t;
   for (int c = 0; c < 256; ++c) t[c] = std::string(1, static_cast<char>(c));
   return t;
 }();
-inline const std::string& CHR(int code) { return CHRTABLE[static_cast<uint8_t>(code)]; }
+inline const std::string& chr(int code) { return chr_table[static_cast<uint8_t>(code)]; }

@@ -36,7 +36,7 @@ void RENDERDIFFICULTYMENU() {
 void HANDLEDIFFICULTYINPUT(const std::string& key) {
   const int16_t d = GETNUMBERKEY(key);
   if (d == 1 || d == 2) {
-    CLASSICALMODE = FLAG(d == 2);
+    CLASSICALMODE = flag(d == 2);
     PLAYERCLASS = BRAWLER;
     CLASSTITLE = "Brawler";
     PLAYERNAME = "";

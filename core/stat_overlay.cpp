@@ -11,14 +11,14 @@ namespace {
 std::string pool(float value) { return format_number(round_even(value)); }
 
 // One spendable stat: its row's texts and the stat itself.
-struct StatRow {
+struct stat_row {
   int16_t* stat;
   const char* msg;
   const char* narration;
   const char* tag;
 };
 
-StatRow stat_row(int16_t d) {
+stat_row stat_row_of(int16_t d) {
   switch (d) {
     case 1:
       return {&MIGHT, "MIGHT increased to ",
@@ -43,10 +43,10 @@ void RENDERSTATMENU() {
   if (dodge > 35) dodge = 35;
 
   std::string rule;
-  for (int i = 0; i < 42; ++i) rule += CHR(205);
-  PRINTAT(3, 8, 14, 0, CHR(201) + rule + CHR(187), 44);
-  for (int16_t row = 4; row <= 18; ++row) PRINTAT(row, 8, 14, 0, CHR(186) + std::string(42, ' ') + CHR(186), 44);
-  PRINTAT(19, 8, 14, 0, CHR(200) + rule + CHR(188), 44);
+  for (int i = 0; i < 42; ++i) rule += chr(205);
+  PRINTAT(3, 8, 14, 0, chr(201) + rule + chr(187), 44);
+  for (int16_t row = 4; row <= 18; ++row) PRINTAT(row, 8, 14, 0, chr(186) + std::string(42, ' ') + chr(186), 44);
+  PRINTAT(19, 8, 14, 0, chr(200) + rule + chr(188), 44);
 
   PRINTAT(4, 11, 15, 0, PLAYERNAME + " (" + CLASSTITLE + ") Lv." + format_number(LVL), 38);
   PRINTAT(6, 11, 7, 0, "HP:     " + pool(HP) + "/" + pool(MAXHP), 18);
@@ -72,7 +72,7 @@ void HANDLESTATMENUINPUT(const std::string& key) {
       MSG = "No unspent stat points remaining.";
       return;
     }
-    const StatRow row = stat_row(d);
+    const stat_row row = stat_row_of(d);
     *row.stat = static_cast<int16_t>(*row.stat + 1);
     if (d == 4) {
       MAXMP += 5;

@@ -1,5 +1,5 @@
 // The game's shared state: plain records in fixed-size arrays indexed from 1,
-// and single variables. All of it lives in one record, SHARED, so that
+// and single variables. All of it lives in one record, `shared`, so that
 // start-up can set every value to zero at once; the names below refer into it.
 #pragma once
 #include <cstdint>
@@ -7,10 +7,10 @@
 
 #include "core/checked_array.h"
 
-// Flags hold TRUE or FALSE, never 1. FLAG turns a C++ comparison into one.
+// Flags hold TRUE or FALSE, never 1. flag() turns a C++ comparison into one.
 constexpr int16_t TRUE = -1;
 constexpr int16_t FALSE = 0;
-constexpr int16_t FLAG(bool b) { return b ? TRUE : FALSE; }
+constexpr int16_t flag(bool b) { return b ? TRUE : FALSE; }
 
 // Game states.
 constexpr int16_t STARTMENU = 0, CHARCREATION = 1, CELLAR = 2, TUNNEL = 3,
@@ -41,10 +41,10 @@ constexpr int16_t SFXDOOR = 1, SFXSTRIKE = 2, SFXSPELL = 3, SFXDANGER = 4,
 constexpr int16_t FPOPEN = 0, FPROCK = 1, FPEXIT = 2;
 
 // Array sizes.
-constexpr int MAPW = 54, MAPH = 19;
-constexpr int MAXROOMS = 13, MAXENEMIES = 11, MAXPICKUPS = 6, PACKSLOTS = 5;
-constexpr int LOREENTRIES = 8, SPELLCOUNT = 8, REWARDOFFERS = 3;
-constexpr int FPSIZE = 11, MAXFPENEMIES = 4, MAXFPITEMS = 4;
+constexpr int map_width = 54, map_height = 19;
+constexpr int max_rooms = 13, max_enemies = 11, max_pickups = 6, pack_slots = 5;
+constexpr int lore_entries = 8, spell_count = 8, reward_offers = 3;
+constexpr int fp_size = 11, max_fp_enemies = 4, max_fp_items = 4;
 
 struct TILETYPE {
   int16_t GLYPH;  // code page 437 character
@@ -107,19 +107,19 @@ struct SPELLTYPE {
   int16_t RANK;
 };
 
-struct SharedState {
+struct shared_record {
   // Arrays.
-  Array2<TILETYPE, MAPW, MAPH> MAPGRID;
-  Array1<ROOMTYPE, MAXROOMS> ROOMS;
-  Array1<ENEMYTYPE, MAXENEMIES> ENEMIES;
-  Array1<PICKUPTYPE, MAXPICKUPS> PICKUPS;
-  Array1<INVSLOTTYPE, PACKSLOTS> INVENTORY;
-  Array1<LOREENTRYTYPE, LOREENTRIES> LOREBANK;
-  Array1<SPELLTYPE, SPELLCOUNT> SPELLS;
-  Array1<int16_t, REWARDOFFERS> FLOORREWARDOFFER;
-  Array2<int16_t, FPSIZE, FPSIZE> FPMAP;
-  Array1<ENEMYTYPE, MAXFPENEMIES> FPENEMIES;
-  Array1<PICKUPTYPE, MAXFPITEMS> FPITEMS;
+  array_2d<TILETYPE, map_width, map_height> MAPGRID;
+  array_1d<ROOMTYPE, max_rooms> ROOMS;
+  array_1d<ENEMYTYPE, max_enemies> ENEMIES;
+  array_1d<PICKUPTYPE, max_pickups> PICKUPS;
+  array_1d<INVSLOTTYPE, pack_slots> INVENTORY;
+  array_1d<LOREENTRYTYPE, lore_entries> LOREBANK;
+  array_1d<SPELLTYPE, spell_count> SPELLS;
+  array_1d<int16_t, reward_offers> FLOORREWARDOFFER;
+  array_2d<int16_t, fp_size, fp_size> FPMAP;
+  array_1d<ENEMYTYPE, max_fp_enemies> FPENEMIES;
+  array_1d<PICKUPTYPE, max_fp_items> FPITEMS;
   int16_t ROOMCOUNT;
 
   // Character sheet.
@@ -149,70 +149,70 @@ struct SharedState {
   std::string MSG, NARR1, NARR2, NARR3;
 };
 
-inline SharedState SHARED{};
+inline shared_record shared{};
 
 // Every shared value back to zero, FALSE or the empty text.
-inline void RESETSHAREDSTATE() { SHARED = SharedState{}; }
+inline void reset_shared_state() { shared = shared_record{}; }
 
-inline auto& MAPGRID = SHARED.MAPGRID;
-inline auto& ROOMS = SHARED.ROOMS;
-inline auto& ENEMIES = SHARED.ENEMIES;
-inline auto& PICKUPS = SHARED.PICKUPS;
-inline auto& INVENTORY = SHARED.INVENTORY;
-inline auto& LOREBANK = SHARED.LOREBANK;
-inline auto& SPELLS = SHARED.SPELLS;
-inline auto& FLOORREWARDOFFER = SHARED.FLOORREWARDOFFER;
-inline auto& FPMAP = SHARED.FPMAP;
-inline auto& FPENEMIES = SHARED.FPENEMIES;
-inline auto& FPITEMS = SHARED.FPITEMS;
-inline auto& ROOMCOUNT = SHARED.ROOMCOUNT;
+inline auto& MAPGRID = shared.MAPGRID;
+inline auto& ROOMS = shared.ROOMS;
+inline auto& ENEMIES = shared.ENEMIES;
+inline auto& PICKUPS = shared.PICKUPS;
+inline auto& INVENTORY = shared.INVENTORY;
+inline auto& LOREBANK = shared.LOREBANK;
+inline auto& SPELLS = shared.SPELLS;
+inline auto& FLOORREWARDOFFER = shared.FLOORREWARDOFFER;
+inline auto& FPMAP = shared.FPMAP;
+inline auto& FPENEMIES = shared.FPENEMIES;
+inline auto& FPITEMS = shared.FPITEMS;
+inline auto& ROOMCOUNT = shared.ROOMCOUNT;
 
-inline auto& LVL = SHARED.LVL;
-inline auto& XP = SHARED.XP;
-inline auto& NEXTXP = SHARED.NEXTXP;
-inline auto& STATPTS = SHARED.STATPTS;
-inline auto& MIGHT = SHARED.MIGHT;
-inline auto& WIT = SHARED.WIT;
-inline auto& WILL = SHARED.WILL;
-inline auto& OCCULT = SHARED.OCCULT;
-inline auto& AGILITY = SHARED.AGILITY;
-inline auto& HP = SHARED.HP;
-inline auto& MAXHP = SHARED.MAXHP;
-inline auto& SANITY = SHARED.SANITY;
-inline auto& MAXSANITY = SHARED.MAXSANITY;
-inline auto& MP = SHARED.MP;
-inline auto& MAXMP = SHARED.MAXMP;
-inline auto& LANTERN = SHARED.LANTERN;
+inline auto& LVL = shared.LVL;
+inline auto& XP = shared.XP;
+inline auto& NEXTXP = shared.NEXTXP;
+inline auto& STATPTS = shared.STATPTS;
+inline auto& MIGHT = shared.MIGHT;
+inline auto& WIT = shared.WIT;
+inline auto& WILL = shared.WILL;
+inline auto& OCCULT = shared.OCCULT;
+inline auto& AGILITY = shared.AGILITY;
+inline auto& HP = shared.HP;
+inline auto& MAXHP = shared.MAXHP;
+inline auto& SANITY = shared.SANITY;
+inline auto& MAXSANITY = shared.MAXSANITY;
+inline auto& MP = shared.MP;
+inline auto& MAXMP = shared.MAXMP;
+inline auto& LANTERN = shared.LANTERN;
 
-inline auto& PLAYERNAME = SHARED.PLAYERNAME;
-inline auto& PLAYERCLASS = SHARED.PLAYERCLASS;
-inline auto& CLASSTITLE = SHARED.CLASSTITLE;
-inline auto& PASSIVEDESC = SHARED.PASSIVEDESC;
-inline auto& CLASSICALMODE = SHARED.CLASSICALMODE;
-inline auto& DEPTH = SHARED.DEPTH;
+inline auto& PLAYERNAME = shared.PLAYERNAME;
+inline auto& PLAYERCLASS = shared.PLAYERCLASS;
+inline auto& CLASSTITLE = shared.CLASSTITLE;
+inline auto& PASSIVEDESC = shared.PASSIVEDESC;
+inline auto& CLASSICALMODE = shared.CLASSICALMODE;
+inline auto& DEPTH = shared.DEPTH;
 
-inline auto& PX = SHARED.PX;
-inline auto& PY = SHARED.PY;
-inline auto& CURRENTROOMIDX = SHARED.CURRENTROOMIDX;
-inline auto& FPX = SHARED.FPX;
-inline auto& FPY = SHARED.FPY;
-inline auto& FPDIR = SHARED.FPDIR;
-inline auto& FPRETX = SHARED.FPRETX;
-inline auto& FPRETY = SHARED.FPRETY;
+inline auto& PX = shared.PX;
+inline auto& PY = shared.PY;
+inline auto& CURRENTROOMIDX = shared.CURRENTROOMIDX;
+inline auto& FPX = shared.FPX;
+inline auto& FPY = shared.FPY;
+inline auto& FPDIR = shared.FPDIR;
+inline auto& FPRETX = shared.FPRETX;
+inline auto& FPRETY = shared.FPRETY;
 
-inline auto& KILLSCOUNT = SHARED.KILLSCOUNT;
-inline auto& SPELLSCASTCOUNT = SHARED.SPELLSCASTCOUNT;
-inline auto& FOUNDLORECOUNT = SHARED.FOUNDLORECOUNT;
-inline auto& STEPCOUNTER = SHARED.STEPCOUNTER;
+inline auto& KILLSCOUNT = shared.KILLSCOUNT;
+inline auto& SPELLSCASTCOUNT = shared.SPELLSCASTCOUNT;
+inline auto& FOUNDLORECOUNT = shared.FOUNDLORECOUNT;
+inline auto& STEPCOUNTER = shared.STEPCOUNTER;
 
-inline auto& GAMESTATE = SHARED.GAMESTATE;
-inline auto& TURNCONSUMED = SHARED.TURNCONSUMED;
-inline auto& STATMENUOPEN = SHARED.STATMENUOPEN;
-inline auto& SPELLMENUOPEN = SHARED.SPELLMENUOPEN;
-inline auto& SPELLCURSOR = SHARED.SPELLCURSOR;
-inline auto& SPELLSCROLL = SHARED.SPELLSCROLL;
+inline auto& GAMESTATE = shared.GAMESTATE;
+inline auto& TURNCONSUMED = shared.TURNCONSUMED;
+inline auto& STATMENUOPEN = shared.STATMENUOPEN;
+inline auto& SPELLMENUOPEN = shared.SPELLMENUOPEN;
+inline auto& SPELLCURSOR = shared.SPELLCURSOR;
+inline auto& SPELLSCROLL = shared.SPELLSCROLL;
 
-inline auto& MSG = SHARED.MSG;
-inline auto& NARR1 = SHARED.NARR1;
-inline auto& NARR2 = SHARED.NARR2;
-inline auto& NARR3 = SHARED.NARR3;
+inline auto& MSG = shared.MSG;
+inline auto& NARR1 = shared.NARR1;
+inline auto& NARR2 = shared.NARR2;
+inline auto& NARR3 = shared.NARR3;

@@ -12,15 +12,15 @@ namespace {
 
 int16_t distance(const ENEMYTYPE& e) { return static_cast<int16_t>(std::abs(e.X - PX) + std::abs(e.Y - PY)); }
 
-bool inSight(const ENEMYTYPE& e) { return MAPGRID(e.X, e.Y).VISIBLE != 0; }
+bool in_sight(const ENEMYTYPE& e) { return MAPGRID(e.X, e.Y).VISIBLE != 0; }
 
 // The nearest living horror in sight within `range`, lowest index on a tie; 0 none.
-int16_t nearestTarget(int16_t range) {
+int16_t nearest_target(int16_t range) {
   int16_t best = 999;
   int16_t target = 0;
-  for (int16_t i = 1; i <= MAXENEMIES; ++i) {
+  for (int16_t i = 1; i <= max_enemies; ++i) {
     const ENEMYTYPE& e = ENEMIES(i);
-    if (e.ALIVE == 0 || !inSight(e)) continue;
+    if (e.ALIVE == 0 || !in_sight(e)) continue;
     const int16_t d = distance(e);
     if (d <= range && d < best) {
       best = d;
@@ -31,7 +31,7 @@ int16_t nearestTarget(int16_t range) {
 }
 
 // A struck horror below 1 HP dies; every kind gives the same experience.
-bool killIfSpent(ENEMYTYPE& e) {
+bool kill_if_spent(ENEMYTYPE& e) {
   if (e.HP >= 1) return false;
   e.ALIVE = FALSE;
   GAINXP(static_cast<int16_t>(DEPTH * 5 + 15));
@@ -39,16 +39,16 @@ bool killIfSpent(ENEMYTYPE& e) {
 }
 
 // Strikes and stuns every live horror `reaches` picks; returns how many.
-template <class Reaches>
-int16_t strikeAll(int16_t dmg, int16_t stun, Reaches reaches) {
+template <class reach_test>
+int16_t strike_all(int16_t dmg, int16_t stun, reach_test reaches) {
   int16_t hits = 0;
-  for (int16_t i = 1; i <= MAXENEMIES; ++i) {
+  for (int16_t i = 1; i <= max_enemies; ++i) {
     ENEMYTYPE& e = ENEMIES(i);
     if (e.ALIVE == 0 || !reaches(e)) continue;
     e.HP = static_cast<int16_t>(e.HP - dmg);
     e.STUN = stun;
     hits = static_cast<int16_t>(hits + 1);
-    killIfSpent(e);
+    kill_if_spent(e);
   }
   return hits;
 }
@@ -56,12 +56,12 @@ int16_t strikeAll(int16_t dmg, int16_t stun, Reaches reaches) {
 }  // namespace
 
 bool cast_soul_bolt(float power) {
-  const int16_t target = nearestTarget(6);
+  const int16_t target = nearest_target(6);
   if (target == 0) {
     MSG = "No visible horror within range (6) for Soul Bolt.";
     return false;
   }
-  PAYSPELL(SOULBOLT);
+  pay_spell(SOULBOLT);
   ENEMYTYPE& e = ENEMIES(target);
   const int16_t dmg = scaled_amount(power, OCCULT * 3 + 12);
   e.HP = static_cast<int16_t>(e.HP - dmg);
@@ -83,12 +83,12 @@ bool cast_soul_bolt(float power) {
 }
 
 bool cast_blood_siphon(float power) {
-  const int16_t target = nearestTarget(5);
+  const int16_t target = nearest_target(5);
   if (target == 0) {
     MSG = "No visible horror within range (5) for Blood Siphon.";
     return false;
   }
-  PAYSPELL(BLOODSIPHON);
+  pay_spell(BLOODSIPHON);
   ENEMYTYPE& e = ENEMIES(target);
   const int16_t dmg = scaled_amount(power, OCCULT * 2 + 10);
   const float heal = static_cast<float>(dmg / 2);
@@ -97,7 +97,7 @@ bool cast_blood_siphon(float power) {
   if (HP > MAXHP) HP = MAXHP;
   MSG = "Crimson threads pull vitality from the horror!";
   NARR1 = "Dark ichor vaporizes into warmth along your hands.";
-  if (killIfSpent(e)) {
+  if (kill_if_spent(e)) {
     NARR2 = "The creature collapses into dry husks.";
     NARR3 = "[Drained " + format_number(dmg) + " HP | Healed +" + format_number(heal) + " | Enemy banished!]";
   } else {
@@ -108,9 +108,9 @@ bool cast_blood_siphon(float power) {
 }
 
 bool cast_veil_pulse(float power) {
-  PAYSPELL(VEILPULSE);
+  pay_spell(VEILPULSE);
   const int16_t dmg = scaled_amount(power, OCCULT * 2 + 10);
-  const int16_t hits = strikeAll(dmg, 2, [](const ENEMYTYPE& e) { return distance(e) <= 3; });
+  const int16_t hits = strike_all(dmg, 2, [](const ENEMYTYPE& e) { return distance(e) <= 3; });
   MSG = "You unleash a Veil Pulse!";
   NARR1 = "A ring of silver-violet light slams outward from your chest.";
   if (hits > 0) {
@@ -124,9 +124,9 @@ bool cast_veil_pulse(float power) {
 }
 
 bool cast_abyssal_gaze(float power) {
-  PAYSPELL(ABYSSALGAZE);
+  pay_spell(ABYSSALGAZE);
   const int16_t dmg = scaled_amount(power, OCCULT * 3 + 16);
-  const int16_t hits = strikeAll(dmg, 1, inSight);
+  const int16_t hits = strike_all(dmg, 1, in_sight);
   MSG = "You open the Abyssal Gaze!";
   NARR1 = "A hollow starless void stares back through your eyes.";
   if (hits > 0) {

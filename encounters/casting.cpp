@@ -17,12 +17,12 @@
 namespace {
 
 
-int16_t drawIn(int16_t count, int16_t first) {
+int16_t draw_in(int16_t count, int16_t first) {
   return static_cast<int16_t>(std::floor(random_next() * static_cast<float>(count)) + static_cast<float>(first));
 }
 
-bool candleWard(float m) {
-  PAYSPELL(CANDLEWARD);
+bool cast_candle_ward(float m) {
+  pay_spell(CANDLEWARD);
   const float heal = scaled_amount(m, OCCULT * 2 + 8);
   const float calm = scaled_amount(m, WILL / 2 + 4);
   HP += heal;
@@ -36,8 +36,8 @@ bool candleWard(float m) {
   return true;
 }
 
-bool lanternRite(float m) {
-  PAYSPELL(LANTERNRITE);
+bool cast_lantern_rite(float m) {
+  pay_spell(LANTERNRITE);
   const float fuel = scaled_amount(m, WIT * 2 + 25);
   LANTERN += fuel;
   if (LANTERN > 100) LANTERN = 100;
@@ -48,11 +48,11 @@ bool lanternRite(float m) {
   return true;
 }
 
-bool shadowStep() {
+bool cast_shadow_step() {
   bool found = false;
   for (int tries = 1; tries <= 60 && !found; ++tries) {
-    const int16_t tx = drawIn(52, 2);
-    const int16_t ty = drawIn(17, 2);
+    const int16_t tx = draw_in(52, 2);
+    const int16_t ty = draw_in(17, 2);
     const TILETYPE& cell = MAPGRID(tx, ty);
     if ((cell.VISIBLE & cell.WALKABLE & ~cell.ISSTAIRS) != 0 && FINDENEMYAT(tx, ty) == 0 &&
         std::abs(tx - PX) + std::abs(ty - PY) > 1) {
@@ -65,7 +65,7 @@ bool shadowStep() {
     MSG = "No clear visible shadow to step into.";
     return false;
   }
-  PAYSPELL(SHADOWSTEP);
+  pay_spell(SHADOWSTEP);
   // Arrive as a step would; the jump's own lines then replace theirs.
   CHECKROOMENTRY();
   CHECKPICKUPAT(PX, PY);
@@ -77,10 +77,10 @@ bool shadowStep() {
   return true;
 }
 
-bool saltSigil() {
-  PAYSPELL(SALTSIGIL);
+bool cast_salt_sigil() {
+  pay_spell(SALTSIGIL);
   int16_t hits = 0;
-  for (int16_t i = 1; i <= MAXENEMIES; ++i) {
+  for (int16_t i = 1; i <= max_enemies; ++i) {
     ENEMYTYPE& e = ENEMIES(i);
     if (e.ALIVE != 0 && std::abs(e.X - PX) + std::abs(e.Y - PY) <= 4) {
       e.STUN = 3;
@@ -114,13 +114,13 @@ void CASTSPELL(int16_t id) {
 
   bool acted = false;
   switch (id) {
-    case CANDLEWARD: acted = candleWard(m); break;
+    case CANDLEWARD: acted = cast_candle_ward(m); break;
     case SOULBOLT: acted = cast_soul_bolt(m); break;
     case VEILPULSE: acted = cast_veil_pulse(m); break;
-    case LANTERNRITE: acted = lanternRite(m); break;
-    case SHADOWSTEP: acted = shadowStep(); break;
+    case LANTERNRITE: acted = cast_lantern_rite(m); break;
+    case SHADOWSTEP: acted = cast_shadow_step(); break;
     case BLOODSIPHON: acted = cast_blood_siphon(m); break;
-    case SALTSIGIL: acted = saltSigil(); break;
+    case SALTSIGIL: acted = cast_salt_sigil(); break;
     case ABYSSALGAZE: acted = cast_abyssal_gaze(m); break;
     default: break;
   }

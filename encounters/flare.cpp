@@ -7,7 +7,7 @@
 
 void FLARESTALKERS() {
   int16_t stunned = 0;
-  for (int i = 1; i <= MAXENEMIES; ++i) {
+  for (int i = 1; i <= max_enemies; ++i) {
     ENEMYTYPE& e = ENEMIES(i);
     if (e.ALIVE == 0 || e.KIND != STALKER) continue;
     // Only what the lantern shows right now; walls shield a Stalker.

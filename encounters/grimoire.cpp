@@ -9,37 +9,37 @@
 
 namespace {
 
-constexpr int16_t WINDOW = 4;  // entries shown at once
+constexpr int16_t window_entries = 4;  // entries shown at once
 
 // The known spell ids in ascending order; returns their number.
-int16_t knownList(int16_t (&list)[SPELLCOUNT + 1]) {
+int16_t known_list(int16_t (&list)[spell_count + 1]) {
   int16_t n = 0;
-  for (int16_t id = 1; id <= SPELLCOUNT; ++id)
+  for (int16_t id = 1; id <= spell_count; ++id)
     if (SPELLS(id).KNOWN != 0) list[++n] = id;
   return n;
 }
 
-std::string frameRow(int left, int fill, int right) {
-  std::string row = CHR(left);
-  for (int i = 0; i < 46; ++i) row += CHR(fill);
-  return row + CHR(right);
+std::string frame_row(int left, int fill, int right) {
+  std::string row = chr(left);
+  for (int i = 0; i < 46; ++i) row += chr(fill);
+  return row + chr(right);
 }
 
 }  // namespace
 
 void RENDERSPELLMENU() {
-  int16_t list[SPELLCOUNT + 1];
-  const int16_t n = knownList(list);
+  int16_t list[spell_count + 1];
+  const int16_t n = known_list(list);
 
   if (SPELLCURSOR < 1) SPELLCURSOR = 1;
   if (SPELLCURSOR > n) SPELLCURSOR = n;
   if (SPELLSCROLL >= SPELLCURSOR) SPELLSCROLL = static_cast<int16_t>(SPELLCURSOR - 1);
-  if (SPELLCURSOR > SPELLSCROLL + WINDOW) SPELLSCROLL = static_cast<int16_t>(SPELLCURSOR - WINDOW);
+  if (SPELLCURSOR > SPELLSCROLL + window_entries) SPELLSCROLL = static_cast<int16_t>(SPELLCURSOR - window_entries);
   if (SPELLSCROLL < 0) SPELLSCROLL = 0;
 
-  PRINTAT(3, 6, 13, 0, frameRow(201, 205, 187), 48);
-  for (int16_t row = 4; row <= 18; ++row) PRINTAT(row, 6, 13, 0, frameRow(186, 32, 186), 48);
-  PRINTAT(19, 6, 13, 0, frameRow(200, 205, 188), 48);
+  PRINTAT(3, 6, 13, 0, frame_row(201, 205, 187), 48);
+  for (int16_t row = 4; row <= 18; ++row) PRINTAT(row, 6, 13, 0, frame_row(186, 32, 186), 48);
+  PRINTAT(19, 6, 13, 0, frame_row(200, 205, 188), 48);
 
   PRINTAT(4, 9, 15, 0,
           "GRIMOIRE (MP: " + format_number(round_even(MP)) + "/" + format_number(round_even(MAXMP)) +
@@ -51,7 +51,7 @@ void RENDERSPELLMENU() {
   else
     PRINTAT(6, 9, 8, 0, "", 40);
 
-  for (int16_t k = 1; k <= WINDOW; ++k) {
+  for (int16_t k = 1; k <= window_entries; ++k) {
     const int16_t p = static_cast<int16_t>(SPELLSCROLL + k);
     const int16_t row = static_cast<int16_t>(2 * k + 5);
     if (p <= n) {
@@ -68,7 +68,7 @@ void RENDERSPELLMENU() {
     }
   }
 
-  if (SPELLSCROLL + WINDOW < n)
+  if (SPELLSCROLL + window_entries < n)
     PRINTAT(15, 9, 14, 0, "v More spells below", 40);
   else
     PRINTAT(15, 9, 8, 0, "", 40);
@@ -77,8 +77,8 @@ void RENDERSPELLMENU() {
 }
 
 void HANDLESPELLMENUINPUT(const std::string& key) {
-  int16_t list[SPELLCOUNT + 1];
-  const int16_t n = knownList(list);
+  int16_t list[spell_count + 1];
+  const int16_t n = known_list(list);
   const int16_t d = GETDIRECTIONKEY(key);
   if (d == UP) {
     if (SPELLCURSOR > 1) SPELLCURSOR = static_cast<int16_t>(SPELLCURSOR - 1);

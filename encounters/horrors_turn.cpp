@@ -10,7 +10,7 @@
 
 namespace {
 
-int16_t reachOf(int16_t kind) {
+int16_t reach_of(int16_t kind) {
   switch (kind) {
     case WHISPERER: return 4;
     case STALKER: return 2;
@@ -18,13 +18,13 @@ int16_t reachOf(int16_t kind) {
   }
 }
 
-struct WarningLines {
+struct warning_text {
   const char* msg;
   const char* narr1;
 };
 
 // Indexed by kind - 1.
-const WarningLines kWarnings[4] = {
+const warning_text warnings_by_kind[4] = {
     {"The Whisperer gathers your thoughts into a single scream...",
      "A pressure builds behind your eyes. Break sight or stop its channel."},
     {"The Stalker crouches, ready to spring!", "Its claws dig into the stone as it measures your next step."},
@@ -32,7 +32,7 @@ const WarningLines kWarnings[4] = {
     {"The Sublevel Warden winds back its iron key!", "The lantern eye fixes on you as the heavy blow gathers."},
 };
 
-bool onMap(int x, int y) { return x >= 1 && x <= MAPW && y >= 1 && y <= MAPH; }
+bool on_map(int x, int y) { return x >= 1 && x <= map_width && y >= 1 && y <= map_height; }
 
 }  // namespace
 
@@ -40,7 +40,7 @@ void UPDATEENEMIES() {
   int16_t struck = FALSE;
   int16_t warned = FALSE;
 
-  for (int16_t i = 1; i <= MAXENEMIES; ++i) {
+  for (int16_t i = 1; i <= max_enemies; ++i) {
     ENEMYTYPE& e = ENEMIES(i);
     if (e.ALIVE == 0) continue;
 
@@ -51,7 +51,7 @@ void UPDATEENEMIES() {
     }
 
     const int16_t dist = static_cast<int16_t>(std::abs(e.X - PX) + std::abs(e.Y - PY));
-    const int16_t reach = reachOf(e.KIND);
+    const int16_t reach = reach_of(e.KIND);
     const int16_t lit = MAPGRID(e.X, e.Y).VISIBLE;
 
     if (e.WINDUP != 0) {
@@ -59,9 +59,9 @@ void UPDATEENEMIES() {
       // the others only when the player still stands on the target cell.
       int16_t hits;
       if (e.KIND == WHISPERER)
-        hits = FLAG(lit != 0 && dist <= reach);
+        hits = flag(lit != 0 && dist <= reach);
       else
-        hits = FLAG(PX == e.TARGETX && PY == e.TARGETY && dist <= reach);
+        hits = flag(PX == e.TARGETX && PY == e.TARGETY && dist <= reach);
       if (hits != 0) {
         if (struck == 0) {
           TRIGGERMENTALATTACK(i);
@@ -81,8 +81,8 @@ void UPDATEENEMIES() {
       e.TARGETY = PY;
       if (warned == 0) {
         if (e.KIND >= WHISPERER && e.KIND <= WARDEN) {
-          MSG = kWarnings[e.KIND - 1].msg;
-          NARR1 = kWarnings[e.KIND - 1].narr1;
+          MSG = warnings_by_kind[e.KIND - 1].msg;
+          NARR1 = warnings_by_kind[e.KIND - 1].narr1;
         }
         NARR2 = "Move to dodge or stun it before the attack.";
         NARR3 = "[!] The enemy is preparing an attack.";
@@ -98,7 +98,7 @@ void UPDATEENEMIES() {
         nx = e.X < PX ? e.X + 1 : e.X - 1;
       else
         ny = e.Y < PY ? e.Y + 1 : e.Y - 1;
-      if (onMap(nx, ny) && MAPGRID(nx, ny).WALKABLE != 0 && !(nx == PX && ny == PY) &&
+      if (on_map(nx, ny) && MAPGRID(nx, ny).WALKABLE != 0 && !(nx == PX && ny == PY) &&
           FINDENEMYAT(nx, ny) == 0) {
         e.X = static_cast<int16_t>(nx);
         e.Y = static_cast<int16_t>(ny);
@@ -114,7 +114,7 @@ void BLINKENEMY(int16_t idx) {
     const int nx = static_cast<int>(std::floor(random_next() * 5)) + e.X - 2;
     const int ny = static_cast<int>(std::floor(random_next() * 5)) + e.Y - 2;
     // Never onto the outer ring, the player or another horror; (0, 0) finds itself.
-    if (nx >= 2 && nx <= MAPW - 1 && ny >= 2 && ny <= MAPH - 1 && MAPGRID(nx, ny).WALKABLE != 0 &&
+    if (nx >= 2 && nx <= map_width - 1 && ny >= 2 && ny <= map_height - 1 && MAPGRID(nx, ny).WALKABLE != 0 &&
         !(nx == PX && ny == PY) && FINDENEMYAT(nx, ny) == 0) {
       e.X = static_cast<int16_t>(nx);
       e.Y = static_cast<int16_t>(ny);

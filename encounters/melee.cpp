@@ -11,14 +11,14 @@
 
 namespace {
 
-struct BlowLines {
+struct blow_text {
   const char* msg;
   const char* narr1;
   const char* narr2;
 };
 
 // Indexed by kind - 1.
-const BlowLines kLines[4] = {
+const blow_text lines_by_kind[4] = {
     {"You swing wildly at the Whisperer!", "Your strike passes through swirling mist and cold static.",
      "The voice wavers as iron disrupts its hold for a beat."},
     {"You slam your blackjack into the Stalker!", "Heavy weight connects with wet bone and matted hide.",
@@ -29,7 +29,7 @@ const BlowLines kLines[4] = {
      "The Warden's lantern eye flares in fury."},
 };
 
-int16_t percentRoll() { return static_cast<int16_t>(std::floor(random_next() * 100)); }
+int16_t percent_roll() { return static_cast<int16_t>(std::floor(random_next() * 100)); }
 
 }  // namespace
 
@@ -39,9 +39,9 @@ void PLAYERATTACKENEMY(int16_t idx) {
   ENEMYTYPE& e = ENEMIES(idx);
 
   // Every class rolls for a critical blow.
-  const int16_t critRoll = percentRoll();
-  const int16_t crit = FLAG(critRoll < PHYSICALCRITCHANCE());
-  const std::string critText = crit != 0 ? " CRIT!" : "";
+  const int16_t crit_roll = percent_roll();
+  const int16_t crit = flag(crit_roll < PHYSICALCRITCHANCE());
+  const std::string crit_text = crit != 0 ? " CRIT!" : "";
 
   int damage = 0;
   switch (e.KIND) {
@@ -58,18 +58,18 @@ void PLAYERATTACKENEMY(int16_t idx) {
   e.HP = static_cast<int16_t>(e.HP - dmg);
 
   if (e.KIND >= WHISPERER && e.KIND <= WARDEN) {
-    const BlowLines& l = kLines[e.KIND - 1];
+    const blow_text& l = lines_by_kind[e.KIND - 1];
     MSG = l.msg;
     NARR1 = l.narr1;
     NARR2 = l.narr2;
   }
-  NARR3 = "[Dealt " + format_number(dmg) + " dmg" + critText + " | " +
+  NARR3 = "[Dealt " + format_number(dmg) + " dmg" + crit_text + " | " +
           (e.KIND == WARDEN ? "Warden" : "Enemy") + " HP: " + format_number(MAX(0, e.HP)) + "]";
 
   if (e.KIND == MIRRORSHADE) {
     // Drawn even when the blow killed it, so the draw sequence stays the same.
-    const int16_t blinkRoll = percentRoll();
-    if (e.HP > 0 && blinkRoll < 50) BLINKENEMY(idx);
+    const int16_t blink_roll = percent_roll();
+    if (e.HP > 0 && blink_roll < 50) BLINKENEMY(idx);
   }
 
   PLAYSFX(SFXSTRIKE);
@@ -79,22 +79,22 @@ void PLAYERATTACKENEMY(int16_t idx) {
     KILLSCOUNT = static_cast<int16_t>(KILLSCOUNT + 1);
     SANITY = SANITY + 6 + static_cast<float>(WILL / 2);
     if (SANITY > MAXSANITY) SANITY = MAXSANITY;
-    int16_t mpGain, reward;
+    int16_t mp_gain, reward;
     if (e.KIND == WARDEN) {
-      mpGain = 10;
+      mp_gain = 10;
       reward = static_cast<int16_t>((DEPTH + 5) * 8);
     } else {
-      mpGain = 2;
+      mp_gain = 2;
       reward = static_cast<int16_t>(DEPTH * 5 + 15);
     }
-    MP += static_cast<float>(mpGain);
+    MP += static_cast<float>(mp_gain);
     if (MP > MAXMP) MP = MAXMP;
     GAINXP(reward);
     // Replaces any level-up lines; the level-up itself stands.
     MSG = "The horror dissolves into ash and quiet.";
     NARR1 = "The oppressive weight on your mind lifts for a brief moment.";
     NARR2 = "Only silence and dripping water remain on the stone.";
-    NARR3 = "[Enemy banished | +" + format_number(reward) + " XP | +" + format_number(mpGain) +
+    NARR3 = "[Enemy banished | +" + format_number(reward) + " XP | +" + format_number(mp_gain) +
             " MP | Sanity steadied]";
   }
 }

@@ -9,7 +9,7 @@
 
 namespace {
 
-struct StrikeLines {
+struct strike_text {
   const char* msg;
   const char* narr1;
   const char* narr2;
@@ -17,7 +17,7 @@ struct StrikeLines {
 };
 
 // Indexed by kind - 1.
-const StrikeLines kLines[4] = {
+const strike_text lines_by_kind[4] = {
     {"The Whisperer invades your thoughts!",
      "A voice like dry paper speaks your own doubts directly behind your eyes.",
      "Your WILL holds back the worst of the panic as shadows circle.", "Paranoia"},
@@ -49,47 +49,47 @@ void TRIGGERMENTALATTACK(int16_t idx) {
   }
 
   // Losses are whole numbers worked out in 16 bits and held as reals.
-  int hpLoss = 0, sanLoss = 0, hpMin = 0, sanMin = 0;
+  int hp_loss = 0, sanity_loss = 0, hp_min = 0, sanity_min = 0;
   switch (kind) {
     case WHISPERER:
-      hpLoss = DEPTH - MIGHT / 3 + 2;
-      sanLoss = 2 * DEPTH - WILL + 8;
-      hpMin = 1;
-      sanMin = 2;
+      hp_loss = DEPTH - MIGHT / 3 + 2;
+      sanity_loss = 2 * DEPTH - WILL + 8;
+      hp_min = 1;
+      sanity_min = 2;
       break;
     case STALKER:
-      hpLoss = 2 * DEPTH - MIGHT / 2 + 5;
-      sanLoss = DEPTH - WILL / 2 + 4;
-      hpMin = 2;
-      sanMin = 1;
+      hp_loss = 2 * DEPTH - MIGHT / 2 + 5;
+      sanity_loss = DEPTH - WILL / 2 + 4;
+      hp_min = 2;
+      sanity_min = 1;
       break;
     case MIRRORSHADE:
-      hpLoss = DEPTH - MIGHT / 3 + 3;
-      sanLoss = 2 * DEPTH - (WILL + WIT) / 2 + 9;
-      hpMin = 1;
-      sanMin = 2;
+      hp_loss = DEPTH - MIGHT / 3 + 3;
+      sanity_loss = 2 * DEPTH - (WILL + WIT) / 2 + 9;
+      hp_min = 1;
+      sanity_min = 2;
       break;
     case WARDEN:
-      hpLoss = 2 * DEPTH - MIGHT / 2 + 8;
-      sanLoss = DEPTH - WILL / 2 + 8;
-      hpMin = 3;
-      sanMin = 2;
+      hp_loss = 2 * DEPTH - MIGHT / 2 + 8;
+      sanity_loss = DEPTH - WILL / 2 + 8;
+      hp_min = 3;
+      sanity_min = 2;
       break;
     default:
       return;  // only the four kinds strike
   }
-  float hp = static_cast<float>(hpLoss);
-  float san = static_cast<float>(sanLoss);
+  float hp = static_cast<float>(hp_loss);
+  float san = static_cast<float>(sanity_loss);
   if (PLAYERCLASS == MEDIUM) san -= 2;
   // The minimums come after the Medium's reduction, so it never goes below them.
-  if (hp < static_cast<float>(hpMin)) hp = static_cast<float>(hpMin);
-  if (san < static_cast<float>(sanMin)) san = static_cast<float>(sanMin);
+  if (hp < static_cast<float>(hp_min)) hp = static_cast<float>(hp_min);
+  if (san < static_cast<float>(sanity_min)) san = static_cast<float>(sanity_min);
 
   // Not clamped: the main loop ends the run once a pool is at 0 or below.
   HP -= hp;
   SANITY -= san;
 
-  const StrikeLines& l = kLines[kind - 1];
+  const strike_text& l = lines_by_kind[kind - 1];
   MSG = l.msg;
   NARR1 = l.narr1;
   NARR2 = l.narr2;

@@ -33,8 +33,8 @@ void INITINVENTORY() {
   }
 }
 
-int16_t ADDTOPACK(int16_t kind) {
-  for (int16_t i = 1; i <= PACKSLOTS; ++i) {
+int16_t add_to_pack(int16_t kind) {
+  for (int16_t i = 1; i <= pack_slots; ++i) {
     INVSLOTTYPE& s = INVENTORY(i);
     if (s.KIND == kind && s.COUNT > 0) {
       s.COUNT = static_cast<int16_t>(s.COUNT + 1);
@@ -42,7 +42,7 @@ int16_t ADDTOPACK(int16_t kind) {
     }
   }
   // A used-up slot of any kind is as free as one that never held anything.
-  for (int16_t i = 1; i <= PACKSLOTS; ++i) {
+  for (int16_t i = 1; i <= pack_slots; ++i) {
     INVSLOTTYPE& s = INVENTORY(i);
     if (s.KIND == EMPTY || s.COUNT == 0) {
       s = INVSLOTTYPE{pack_name(kind), kind, 1};
@@ -53,7 +53,7 @@ int16_t ADDTOPACK(int16_t kind) {
 }
 
 void CHECKPICKUPAT(int16_t x, int16_t y) {
-  for (int i = 1; i <= MAXPICKUPS; ++i) {
+  for (int i = 1; i <= max_pickups; ++i) {
     PICKUPTYPE& p = PICKUPS(i);
     if (p.ACTIVE == 0 || p.X != x || p.Y != y) continue;
     if (p.KIND == ARCANESCROLL) {
@@ -62,7 +62,7 @@ void CHECKPICKUPAT(int16_t x, int16_t y) {
       LEARNSCROLLSPELL();
       return;
     }
-    const int16_t slot = ADDTOPACK(p.KIND);
+    const int16_t slot = add_to_pack(p.KIND);
     if (slot > 0) {
       MSG = "Picked up: " + INVENTORY(slot).NAME + ".";
       NARR1 = "You tuck the supply into your coat pocket before moving on.";

@@ -9,6 +9,6 @@ void INITINVENTORY();
 // that still holds some, else takes the first empty or used-up slot. Returns
 // the slot that took it, or 0 when the pack is full (nothing changes then).
 // Writes no message lines.
-int16_t ADDTOPACK(int16_t kind);
+int16_t add_to_pack(int16_t kind);
 // Collects the supplies and the scroll lying on cellar cell (x, y).
 void CHECKPICKUPAT(int16_t x, int16_t y);

@@ -9,14 +9,14 @@
 
 namespace {
 
-struct SpellRow {
+struct spell_row {
   const char* name;
   int16_t cost;
   const char* desc;
 };
 
 // Indexed by id - 1.
-const SpellRow kSpells[SPELLCOUNT] = {
+const spell_row spell_rows[spell_count] = {
     {"Candle Ward", 6, "Restore HP & Sanity"},
     {"Soul Bolt", 8, "Ranged arcane bolt (r=6)"},
     {"Veil Pulse", 12, "AoE dmg + 2t Stun (r=3)"},
@@ -28,32 +28,32 @@ const SpellRow kSpells[SPELLCOUNT] = {
 };
 
 // Position floor(r * n) + 1 of a candidate list of n ids.
-int16_t drawCandidate(const int16_t* candidates, int n) {
+int16_t draw_candidate(const int16_t* candidates, int n) {
   const int pos = static_cast<int>(std::floor(random_next() * static_cast<float>(n)));
   return candidates[pos];
 }
 
-void gainMp(float amount) {
+void gain_mp(float amount) {
   MP += amount;
   if (MP > MAXMP) MP = MAXMP;
 }
 
 }  // namespace
 
-void PAYSPELL(int16_t id) { MP -= static_cast<float>(SPELLS(id).COST); }
+void pay_spell(int16_t id) { MP -= static_cast<float>(SPELLS(id).COST); }
 
 float spell_power(int16_t id) { return static_cast<float>(1.0 + (SPELLS(id).RANK - 1) * 0.5); }
 
 int16_t scaled_amount(float power, int base) { return round_even(power * static_cast<float>(base)); }
 
 void INITSPELLBOOK() {
-  for (int16_t id = 1; id <= SPELLCOUNT; ++id) SPELLS(id).RANK = 1;
-  for (int16_t id = 1; id <= SPELLCOUNT; ++id) {
+  for (int16_t id = 1; id <= spell_count; ++id) SPELLS(id).RANK = 1;
+  for (int16_t id = 1; id <= spell_count; ++id) {
     SPELLTYPE& s = SPELLS(id);
-    s.NAME = kSpells[id - 1].name;
-    s.COST = kSpells[id - 1].cost;
-    s.DESC = kSpells[id - 1].desc;
-    s.KNOWN = FLAG(id <= 4);
+    s.NAME = spell_rows[id - 1].name;
+    s.COST = spell_rows[id - 1].cost;
+    s.DESC = spell_rows[id - 1].desc;
+    s.KNOWN = flag(id <= 4);
   }
   if (CLASSICALMODE != 0) {
     SPELLS(SOULBOLT).KNOWN = FALSE;
@@ -66,13 +66,13 @@ void LEARNSCROLLSPELL() {
   int16_t highest = 6;
   if (DEPTH > 1) highest = 7;
   if (DEPTH > 2) highest = 8;
-  int16_t candidates[SPELLCOUNT];
+  int16_t candidates[spell_count];
   int n = 0;
   for (int16_t id = 1; id <= highest; ++id)
     if (SPELLS(id).KNOWN == FALSE) candidates[n++] = id;
 
   if (n >= 1) {
-    SPELLTYPE& s = SPELLS(drawCandidate(candidates, n));
+    SPELLTYPE& s = SPELLS(draw_candidate(candidates, n));
     s.KNOWN = TRUE;
     PLAYSFX(SFXSPELL);
     MSG = "Scroll found! Learned [" + s.NAME + "]!";
@@ -80,7 +80,7 @@ void LEARNSCROLLSPELL() {
     NARR2 = s.DESC + " (" + format_number(s.COST) + " MP)";
     NARR3 = "[New spell added to Grimoire | Press M to cast]";
   } else {
-    gainMp(8);
+    gain_mp(8);
     GAINXP(15);
     MSG = "You read a familiar Arcane Scroll.";
     NARR1 = "You already mastered every ritual inked on this parchment.";
@@ -90,20 +90,20 @@ void LEARNSCROLLSPELL() {
 }
 
 void UPGRADERANDOMSPELL() {
-  int16_t candidates[SPELLCOUNT];
+  int16_t candidates[spell_count];
   int n = 0;
-  for (int16_t id = 1; id <= SPELLCOUNT; ++id)
-    if ((SPELLS(id).KNOWN & FLAG(SPELLS(id).RANK < 3)) != 0) candidates[n++] = id;
+  for (int16_t id = 1; id <= spell_count; ++id)
+    if ((SPELLS(id).KNOWN & flag(SPELLS(id).RANK < 3)) != 0) candidates[n++] = id;
 
   if (n >= 1) {
-    SPELLTYPE& s = SPELLS(drawCandidate(candidates, n));
+    SPELLTYPE& s = SPELLS(draw_candidate(candidates, n));
     s.RANK = static_cast<int16_t>(s.RANK + 1);
     MSG = "Greater Tome! [" + s.NAME + "] upgraded!";
     NARR1 = "Dense silver ink rewrites your grimoire into a deadlier form.";
     NARR2 = "Spell power increased by +50%.";
     NARR3 = "[" + s.NAME + " is now Rank +" + format_number(s.RANK - 1) + "]";
   } else {
-    gainMp(15);
+    gain_mp(15);
     GAINXP(25);
     MSG = "You read a Greater Tome.";
     NARR1 = "All your known rituals are already at peak mastery.";

@@ -13,7 +13,7 @@ void LEARNSCROLLSPELL();
 void UPGRADERANDOMSPELL();
 
 // The spell's cost taken from MP.
-void PAYSPELL(int16_t id);
+void pay_spell(int16_t id);
 // 1, 1.5 or 2 from the spell's rank; every cast multiplies its rank-scaled
 // amounts by it.
 float spell_power(int16_t id);

@@ -10,25 +10,25 @@
 
 namespace {
 
-struct SupplyLines {
+struct supply_lines {
   const char* msg;
   const char* narr1;
   const char* narr2;
   const char* summary;  // NARR3 before and after the amount
-  const char* summaryEnd;
+  const char* summary_end;
 };
 
-void addCapped(float& pool, float amount, float cap) {
+void add_capped(float& pool, float amount, float cap) {
   pool += amount;
   if (pool > cap) pool = cap;
 }
 
-void writeLines(const SupplyLines& l, float amount) {
+void write_lines(const supply_lines& l, float amount) {
   MSG = l.msg;
   NARR1 = l.narr1;
   NARR2 = l.narr2;
   // The summary names the whole amount, even when a cap swallowed some of it.
-  NARR3 = std::string(l.summary) + format_number(round_even(amount)) + l.summaryEnd;
+  NARR3 = std::string(l.summary) + format_number(round_even(amount)) + l.summary_end;
 }
 
 int16_t manhattan(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
@@ -36,11 +36,11 @@ int16_t manhattan(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
 }
 
 // Strikes and stuns every live horror within 4 of the player, walls or not.
-void saltWard(INVSLOTTYPE& slot) {
+void salt_ward(INVSLOTTYPE& slot) {
   int16_t struck = 0;
   const int16_t damage = static_cast<int16_t>(2 * WIT + 18);
   if (GAMESTATE == TUNNEL) {
-    for (int i = 1; i <= MAXFPENEMIES; ++i) {
+    for (int i = 1; i <= max_fp_enemies; ++i) {
       ENEMYTYPE& e = FPENEMIES(i);
       if (e.ALIVE == 0 || manhattan(e.X, e.Y, FPX, FPY) >= 5) continue;
       e.HP = static_cast<int16_t>(e.HP - damage);
@@ -49,7 +49,7 @@ void saltWard(INVSLOTTYPE& slot) {
       if (e.HP < 1) DEFEATFPENEMY(static_cast<int16_t>(i));
     }
   } else {
-    for (int i = 1; i <= MAXENEMIES; ++i) {
+    for (int i = 1; i <= max_enemies; ++i) {
       ENEMYTYPE& e = ENEMIES(i);
       if (e.ALIVE == 0 || manhattan(e.X, e.Y, PX, PY) >= 5) continue;
       e.HP = static_cast<int16_t>(e.HP - damage);
@@ -78,7 +78,7 @@ void saltWard(INVSLOTTYPE& slot) {
 }  // namespace
 
 void USEINVENTORYSLOT(int16_t slot) {
-  if (slot < 1 || slot > PACKSLOTS) return;
+  if (slot < 1 || slot > pack_slots) return;
   INVSLOTTYPE& s = INVENTORY(slot);
   if (s.COUNT < 1 || s.KIND == EMPTY) {
     MSG = "Slot " + format_number(slot) + " is empty.";
@@ -89,48 +89,48 @@ void USEINVENTORYSLOT(int16_t slot) {
   switch (s.KIND) {
     case BANDAGE:
       amount = static_cast<float>(3 * WIT + 25);
-      addCapped(HP, amount, MAXHP);
+      add_capped(HP, amount, MAXHP);
       s.COUNT = static_cast<int16_t>(s.COUNT - 1);
-      writeLines({"You bind your wounds with a Bandage.",
+      write_lines({"You bind your wounds with a Bandage.",
                   "Clean cloth tightens around bleeding cuts despite shaking hands.",
                   "Your breathing slows as steady warmth returns.", "[+", " HP recovered]"},
                  amount);
       break;
     case LAUDANUM:
       amount = static_cast<float>(3 * WIT + 25);
-      addCapped(SANITY, amount, MAXSANITY);
+      add_capped(SANITY, amount, MAXSANITY);
       s.COUNT = static_cast<int16_t>(s.COUNT - 1);
-      writeLines({"You swallow a measure of Laudanum.", "The bitter tincture dulls the ringing voices in your skull.",
+      write_lines({"You swallow a measure of Laudanum.", "The bitter tincture dulls the ringing voices in your skull.",
                   "Shadows stop stretching into faces at the edge of your sight.", "[+", " Sanity recovered]"},
                  amount);
       break;
     case LANTERNOIL:
       amount = static_cast<float>(4 * WIT + 50);
-      addCapped(LANTERN, amount, 100);
+      add_capped(LANTERN, amount, 100);
       s.COUNT = static_cast<int16_t>(s.COUNT - 1);
-      writeLines({"You top off the lantern with fresh oil.",
+      write_lines({"You top off the lantern with fresh oil.",
                   "The wick catches cleanly, pushing back the encroaching dark.",
                   "Light cuts sharp edges across the damp stone.", "[+", " Lantern Fuel restored]"},
                  amount);
       break;
     case SALTCHARM:
-      saltWard(s);
+      salt_ward(s);
       break;
     case SOULVIAL:
       amount = static_cast<float>(2 * OCCULT + 20);
-      addCapped(MP, amount, MAXMP);
-      addCapped(SANITY, 10, MAXSANITY);
+      add_capped(MP, amount, MAXMP);
+      add_capped(SANITY, 10, MAXSANITY);
       s.COUNT = static_cast<int16_t>(s.COUNT - 1);
-      writeLines({"You uncap a glowing Soul Vial.", "Pale mist coils into your lungs, sharp as winter ozone.",
+      write_lines({"You uncap a glowing Soul Vial.", "Pale mist coils into your lungs, sharp as winter ozone.",
                   "Your thoughts clear and arcane resonance surges back.", "[+", " MP | +10 Sanity]"},
                  amount);
       break;
     case CRIMSONELIXIR:
       amount = static_cast<float>(3 * WIT + 45);
-      addCapped(HP, amount, MAXHP);
-      addCapped(SANITY, 15, MAXSANITY);
+      add_capped(HP, amount, MAXHP);
+      add_capped(SANITY, 15, MAXSANITY);
       s.COUNT = static_cast<int16_t>(s.COUNT - 1);
-      writeLines({"You drink the thick Crimson Elixir.", "Metallic heat knits torn muscle and steadies your pulse.",
+      write_lines({"You drink the thick Crimson Elixir.", "Metallic heat knits torn muscle and steadies your pulse.",
                   "A rare relic from the deeper wall-tunnels.", "[+", " HP | +15 Sanity]"},
                  amount);
       break;

@@ -11,16 +11,16 @@
 
 namespace {
 
-bool ONMAP(int x, int y) { return x >= 1 && x <= MAPW && y >= 1 && y <= MAPH; }
+bool on_map(int x, int y) { return x >= 1 && x <= map_width && y >= 1 && y <= map_height; }
 
-void PUTCELL(int16_t fg, int16_t bg, int16_t glyph) {
+void put_cell(int16_t fg, int16_t bg, int16_t glyph) {
   screen_color(fg, bg);
-  screen_print(CHR(glyph));
+  screen_print(chr(glyph));
 }
 
-std::string POOL(float value) { return format_number(round_even(value)); }
+std::string pool(float value) { return format_number(round_even(value)); }
 
-std::string PACKROW(int16_t i) {
+std::string pack_row(int16_t i) {
   const INVSLOTTYPE& slot = INVENTORY(i);
   if (slot.COUNT >= 1 && slot.KIND >= 1) {
     std::string name = slot.NAME.substr(0, 10);
@@ -31,8 +31,8 @@ std::string PACKROW(int16_t i) {
 }
 
 // Things drawn over the map only where the lantern shows their cell.
-bool SHOWN(int x, int y, int ox, int oy) {
-  return ox <= x && x <= ox + 53 && oy <= y && y <= oy + 18 && ONMAP(x, y) &&
+bool shown(int x, int y, int ox, int oy) {
+  return ox <= x && x <= ox + 53 && oy <= y && y <= oy + 18 && on_map(x, y) &&
          MAPGRID(x, y).VISIBLE != 0;
 }
 
@@ -47,8 +47,8 @@ void RENDERSCREEN() {
       const int x = c + ox - 1;
       const int y = r + oy - 1;
       screen_locate(r, c);
-      if (!ONMAP(x, y)) {
-        PUTCELL(0, 0, ' ');
+      if (!on_map(x, y)) {
+        put_cell(0, 0, ' ');
         continue;
       }
       const TILETYPE& t = MAPGRID(x, y);
@@ -62,48 +62,48 @@ void RENDERSCREEN() {
         }
         const float h = std::floor(random_next() * 45);
         if (SANITY < 0.4f * MAXSANITY && t.WALKABLE != 0 && !(x == PX && y == PY) && h == 0)
-          PUTCELL(5, 0, 'W');
+          put_cell(5, 0, 'W');
         else
-          PUTCELL(fg, bg, t.GLYPH);
+          put_cell(fg, bg, t.GLYPH);
       } else if (t.SEEN != 0) {
-        PUTCELL(8, 0, t.GLYPH);
+        put_cell(8, 0, t.GLYPH);
       } else {
-        PUTCELL(0, 0, ' ');
+        put_cell(0, 0, ' ');
       }
     }
   }
 
-  for (int16_t i = 1; i <= MAXPICKUPS; ++i) {
+  for (int16_t i = 1; i <= max_pickups; ++i) {
     const PICKUPTYPE& p = PICKUPS(i);
-    if (p.ACTIVE == 0 || !SHOWN(p.X, p.Y, ox, oy)) continue;
+    if (p.ACTIVE == 0 || !shown(p.X, p.Y, ox, oy)) continue;
     screen_locate(static_cast<int16_t>(p.Y - oy + 1), static_cast<int16_t>(p.X - ox + 1));
-    PUTCELL(p.FG, 0, p.GLYPH);
+    put_cell(p.FG, 0, p.GLYPH);
   }
 
-  for (int16_t i = 1; i <= MAXENEMIES; ++i) {
+  for (int16_t i = 1; i <= max_enemies; ++i) {
     const ENEMYTYPE& e = ENEMIES(i);
-    if (e.ALIVE == 0 || !SHOWN(e.X, e.Y, ox, oy)) continue;
+    if (e.ALIVE == 0 || !shown(e.X, e.Y, ox, oy)) continue;
     screen_locate(static_cast<int16_t>(e.Y - oy + 1), static_cast<int16_t>(e.X - ox + 1));
     if (e.WINDUP != 0)
-      PUTCELL(15, 4, '!');
+      put_cell(15, 4, '!');
     else
-      PUTCELL(e.FG, 0, e.GLYPH);
+      put_cell(e.FG, 0, e.GLYPH);
   }
 
   screen_locate(static_cast<int16_t>(PY - oy + 1), static_cast<int16_t>(PX - ox + 1));
-  PUTCELL(15, 0, '@');
+  put_cell(15, 0, '@');
 
-  for (int16_t r = 1; r <= 19; ++r) PRINTAT(r, 55, 8, 0, " " + CHR(179) + " ", 3);
+  for (int16_t r = 1; r <= 19; ++r) PRINTAT(r, 55, 8, 0, " " + chr(179) + " ", 3);
 
   PRINTAT(1, 58, 15, 0, "DEPTH:  " + format_number(DEPTH), 22);
-  PRINTAT(2, 58, 15, 0, "HP:     " + POOL(HP) + "/" + POOL(MAXHP), 22);
-  PRINTAT(3, 58, 15, 0, "SANITY: " + POOL(SANITY) + "/" + POOL(MAXSANITY), 22);
-  PRINTAT(4, 58, 15, 0, "FUEL:   " + POOL(LANTERN), 22);
-  PRINTAT(5, 58, 11, 0, "MP:     " + POOL(MP) + "/" + POOL(MAXMP), 22);
+  PRINTAT(2, 58, 15, 0, "HP:     " + pool(HP) + "/" + pool(MAXHP), 22);
+  PRINTAT(3, 58, 15, 0, "SANITY: " + pool(SANITY) + "/" + pool(MAXSANITY), 22);
+  PRINTAT(4, 58, 15, 0, "FUEL:   " + pool(LANTERN), 22);
+  PRINTAT(5, 58, 11, 0, "MP:     " + pool(MP) + "/" + pool(MAXMP), 22);
   PRINTAT(6, 58, 14, 0, "-- PACK [1-5] --", 22);
-  for (int16_t i = 1; i <= PACKSLOTS; ++i) {
+  for (int16_t i = 1; i <= pack_slots; ++i) {
     const bool full = INVENTORY(i).COUNT >= 1 && INVENTORY(i).KIND >= 1;
-    PRINTAT(static_cast<int16_t>(6 + i), 58, full ? 7 : 8, 0, PACKROW(i), 22);
+    PRINTAT(static_cast<int16_t>(6 + i), 58, full ? 7 : 8, 0, pack_row(i), 22);
   }
   PRINTAT(12, 58, 15, 0, "", 22);
   PRINTAT(13, 58, 15, 0, "[WASD] Move/Hit", 22);
@@ -114,18 +114,18 @@ void RENDERSCREEN() {
   PRINTAT(18, 58, 12, 0, "[!] Move / stun to stop", 22);
   PRINTAT(19, 58, 15, 0, "", 22);
 
-  RENDERMESSAGELINES();
-  RENDEROPENOVERLAY();
+  draw_message_lines();
+  draw_open_overlay();
 }
 
-void RENDERMESSAGELINES() {
+void draw_message_lines() {
   PRINTAT(20, 1, 14, 0, MSG, 79);
   PRINTAT(21, 1, 7, 0, NARR1, 79);
   PRINTAT(22, 1, 7, 0, NARR2, 79);
   PRINTAT(23, 1, 13, 0, NARR3, 79);
 }
 
-void RENDEROPENOVERLAY() {
+void draw_open_overlay() {
   if (STATMENUOPEN != 0)
     RENDERSTATMENU();
   else if (SPELLMENUOPEN != 0)

@@ -6,5 +6,5 @@ void RENDERSCREEN();
 
 // Shared with the tunnel view: the four message lines on rows 20 to 23, and
 // the open overlay (the Character & Stats overlay wins when both are set).
-void RENDERMESSAGELINES();
-void RENDEROPENOVERLAY();
+void draw_message_lines();
+void draw_open_overlay();

@@ -8,13 +8,13 @@
 
 namespace {
 
-constexpr int RAYS = 210;
-constexpr int TABLERADIUS = 8;     // the widest light the game gives
-constexpr int TABLESAMPLES = 20;   // samples below radius 8
+constexpr int ray_count = 210;
+constexpr int table_radius = 8;    // the widest light the game gives
+constexpr int table_samples = 20;  // samples below radius 8
 
 // One cell a ray passes over, as an offset from the player, and the first
 // sample that lands on it.
-struct Step {
+struct ray_step {
   int8_t dx, dy;
   uint8_t sample;
 };
@@ -24,19 +24,19 @@ struct Step {
 // player's whole-numbered cell cannot change how a product rounds, so each
 // ray's cells are listed once as offsets; a ray with a sample near a half is
 // worked out in full on every call.
-struct RayTable {
-  double c[RAYS];
-  double s[RAYS];
-  Step steps[RAYS][TABLESAMPLES];
-  int count[RAYS];
-  bool exact[RAYS];
+struct ray_table {
+  double c[ray_count];
+  double s[ray_count];
+  ray_step steps[ray_count][table_samples];
+  int count[ray_count];
+  bool exact[ray_count];
 
   static bool near_half(double v) {
     const double f = v - std::floor(v);
     return std::fabs(f - 0.5) < 1e-9;
   }
 
-  RayTable() {
+  ray_table() {
     int n = 0;
     for (float a = 0.0f; a <= 6.283185f; a += 0.03f) {
       c[n] = std::cos(static_cast<double>(a));
@@ -44,29 +44,29 @@ struct RayTable {
       count[n] = 0;
       exact[n] = true;
       int k = 0;
-      for (float d = 0.0f; d <= TABLERADIUS; d += 0.4f, ++k) {
+      for (float d = 0.0f; d <= table_radius; d += 0.4f, ++k) {
         const double vx = c[n] * static_cast<double>(d);
         const double vy = s[n] * static_cast<double>(d);
         if (near_half(vx) || near_half(vy)) exact[n] = false;
         const auto dx = static_cast<int8_t>(round_even(vx));
         const auto dy = static_cast<int8_t>(round_even(vy));
-        Step* last = count[n] > 0 ? &steps[n][count[n] - 1] : nullptr;
+        ray_step* last = count[n] > 0 ? &steps[n][count[n] - 1] : nullptr;
         if (last == nullptr || last->dx != dx || last->dy != dy)
-          steps[n][count[n]++] = Step{dx, dy, static_cast<uint8_t>(k)};
+          steps[n][count[n]++] = ray_step{dx, dy, static_cast<uint8_t>(k)};
       }
       ++n;
     }
   }
 };
 
-const RayTable& rays() {
-  static const RayTable table;
+const ray_table& rays() {
+  static const ray_table table;
   return table;
 }
 
 // Lights one cell; false when the ray ends there or before it.
 inline bool light(int tx, int ty) {
-  if (tx < 1 || tx > MAPW || ty < 1 || ty > MAPH) return false;
+  if (tx < 1 || tx > map_width || ty < 1 || ty > map_height) return false;
   TILETYPE& cell = MAPGRID(tx, ty);
   cell.VISIBLE = TRUE;
   cell.SEEN = TRUE;
@@ -92,16 +92,16 @@ int16_t lantern_radius() {
 }
 
 void UPDATEFOV() {
-  for (int y = 1; y <= MAPH; ++y)
-    for (int x = 1; x <= MAPW; ++x) MAPGRID(x, y).VISIBLE = FALSE;
+  for (int y = 1; y <= map_height; ++y)
+    for (int x = 1; x <= map_width; ++x) MAPGRID(x, y).VISIBLE = FALSE;
 
   const float radius = lantern_radius();
   int samples = 0;
   for (float d = 0.0f; d <= radius; d += 0.4f) ++samples;
 
-  const RayTable& t = rays();
-  for (int n = 0; n < RAYS; ++n) {
-    if (!t.exact[n] || radius > TABLERADIUS) {
+  const ray_table& t = rays();
+  for (int n = 0; n < ray_count; ++n) {
+    if (!t.exact[n] || radius > table_radius) {
       cast_in_full(t.c[n], t.s[n], radius);
       continue;
     }

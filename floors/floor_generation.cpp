@@ -9,9 +9,9 @@
 
 namespace {
 
-constexpr int ROOMTRIES = 90;
-constexpr int HOLETRIES = 150;
-constexpr int MAXHOLES = 2;
+constexpr int room_tries = 90;
+constexpr int hole_tries = 150;
+constexpr int max_holes = 2;
 
 // floor(r * n) + k for a fresh draw r; the product is single precision.
 int16_t draw_int(int n, int k) {
@@ -20,8 +20,8 @@ int16_t draw_int(int n, int k) {
 }
 
 void fill_walls() {
-  for (int y = 1; y <= MAPH; ++y)
-    for (int x = 1; x <= MAPW; ++x) {
+  for (int y = 1; y <= map_height; ++y)
+    for (int x = 1; x <= map_width; ++x) {
       TILETYPE& t = MAPGRID(x, y);
       t.GLYPH = 177;
       t.FG = 6;
@@ -45,8 +45,8 @@ bool too_close(int x0, int y0, int w, int h, const ROOMTYPE& o) {
 }
 
 void place_rooms() {
-  for (int t = 1; t <= ROOMTRIES; ++t) {
-    if (ROOMCOUNT >= MAXROOMS) return;
+  for (int t = 1; t <= room_tries; ++t) {
+    if (ROOMCOUNT >= max_rooms) return;
     const int16_t w = draw_int(5, 5);
     const int16_t h = draw_int(3, 4);
     const int16_t x0 = draw_int(52 - w, 2);
@@ -99,7 +99,7 @@ void place_start_and_stairs() {
 
 void place_holes() {
   int holes = 0;
-  for (int t = 1; t <= HOLETRIES && holes < MAXHOLES; ++t) {
+  for (int t = 1; t <= hole_tries && holes < max_holes; ++t) {
     const int16_t hx = draw_int(50, 3);
     const int16_t hy = draw_int(15, 3);
     TILETYPE& c = MAPGRID(hx, hy);

@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr int PLACETRIES = 200;
+constexpr int place_tries = 200;
 
 int16_t draw_int(int n, int k) {
   const float r = random_next();
@@ -40,10 +40,10 @@ void set_horror(ENEMYTYPE& e, int16_t kind, int16_t x, int16_t y, int16_t hp) {
 }
 
 void place_horrors(int16_t depth) {
-  for (int i = 1; i <= MAXENEMIES; ++i) ENEMIES(i).ALIVE = FALSE;
-  const int wanted = std::min(depth + 2, MAXENEMIES);
+  for (int i = 1; i <= max_enemies; ++i) ENEMIES(i).ALIVE = FALSE;
+  const int wanted = std::min(depth + 2, max_enemies);
   int n = 0;
-  for (int t = 1; t <= PLACETRIES && n < wanted; ++t) {
+  for (int t = 1; t <= place_tries && n < wanted; ++t) {
     const int16_t ex = draw_int(52, 2);
     const int16_t ey = draw_int(17, 2);
     const TILETYPE& c = MAPGRID(ex, ey);
@@ -55,7 +55,7 @@ void place_horrors(int16_t depth) {
 
 void place_warden(int16_t depth) {
   if (depth % 3 != 0 || ROOMCOUNT <= 1) return;
-  for (int i = 1; i <= MAXENEMIES; ++i) {
+  for (int i = 1; i <= max_enemies; ++i) {
     if (ENEMIES(i).ALIVE != 0) continue;
     const ROOMTYPE& last = ROOMS(ROOMCOUNT);
     set_horror(ENEMIES(i), WARDEN, last.CX, last.CY, horror_hp((depth + 5) * 8));
@@ -65,12 +65,12 @@ void place_warden(int16_t depth) {
 
 void place_supplies(int16_t depth) {
   static constexpr int16_t fg[] = {0, 10, 13, 14, 15};
-  for (int i = 1; i <= MAXPICKUPS; ++i) PICKUPS(i).ACTIVE = FALSE;
+  for (int i = 1; i <= max_pickups; ++i) PICKUPS(i).ACTIVE = FALSE;
   const int wanted = CLASSICALMODE != 0 ? 3 : 6;
   const int scroll_chance =
       CLASSICALMODE != 0 ? std::min(depth * 5 + 5, 25) : std::min(depth * 10 + 15, 55);
   int m = 0;
-  for (int t = 1; t <= PLACETRIES && m < wanted; ++t) {
+  for (int t = 1; t <= place_tries && m < wanted; ++t) {
     const int16_t px = draw_int(52, 2);
     const int16_t py = draw_int(17, 2);
     const TILETYPE& c = MAPGRID(px, py);

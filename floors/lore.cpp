@@ -8,7 +8,7 @@
 
 namespace {
 
-void SETENTRY(int16_t id, const char* title, const char* text1, const char* text2, const char* summary,
+void set_entry(int16_t id, const char* title, const char* text1, const char* text2, const char* summary,
               float cost) {
   LOREENTRYTYPE& e = LOREBANK(id);
   e.TITLE = title;
@@ -21,28 +21,28 @@ void SETENTRY(int16_t id, const char* title, const char* text1, const char* text
 }  // namespace
 
 void INITLOREBANK() {
-  SETENTRY(1, "Metallic-Smelling Letter",
+  set_entry(1, "Metallic-Smelling Letter",
            "Entry 14: The cellar does not repeat its floorplan; it remembers footsteps.",
            "Whoever built the lower stairs left no mortar between the stones.",
            "[+3 Sanity from piecing together the layout | +10 XP]", -3);
-  SETENTRY(2, "Scorched Note", "Do not answer when the dark uses your own voice from behind a closed door.",
+  set_entry(2, "Scorched Note", "Do not answer when the dark uses your own voice from behind a closed door.",
            "Salt is temporary, make sure you stay out of it's sight.", "[+2 Sanity | Warning noted | +10 XP]", -2);
-  SETENTRY(3, "Chiseled Wall", "CARVED INTO THE DAMP STONE: 'WE KEPT WALKING DOWN TO OUTRUN THE NOISE.'",
+  set_entry(3, "Chiseled Wall", "CARVED INTO THE DAMP STONE: 'WE KEPT WALKING DOWN TO OUTRUN THE NOISE.'",
            "Fingernail grooves score the rock beside the final word.",
            "[Sanity strained by creeping dread | +10 XP]", 4);
-  SETENTRY(4, "Shattered Mirror Frame", "No glass remains, yet the dark inside the frame holds a faint, wet outline.",
+  set_entry(4, "Shattered Mirror Frame", "No glass remains, yet the dark inside the frame holds a faint, wet outline.",
            "When you tilt your head, the outline tilts the opposite way.",
            "[Sanity strained by optical dread | +10 XP]", 5);
-  SETENTRY(5, "Wax-Stained Prayer",
+  set_entry(5, "Wax-Stained Prayer",
            "Half the ink has melted away under tallow drips, leaving only names crossed out.",
            "Your own name is written over and over. The space beside it looks fresh.",
            "[Sanity strained by uncanny unease | +10 XP]", 4);
-  SETENTRY(6, "Brass Oil Can", "Stamped with an anchor and a number: 'SUBLEVEL WARDEN'.",
+  set_entry(6, "Brass Oil Can", "Stamped with an anchor and a number: 'SUBLEVEL WARDEN'.",
            "The oil smells faintly of charred herbs and copper.", "[+2 Sanity from a practical clue | +10 XP]", -2);
-  SETENTRY(7, "Flooded Inscription", "Black water ripples even when you stand completely still.",
+  set_entry(7, "Flooded Inscription", "Black water ripples even when you stand completely still.",
            "Something beneath the surface seems to breathe in time with your lantern.",
            "[Sanity strained by rising dread | +10 XP]", 4);
-  SETENTRY(8, "Last Chalk Mark", "A tally of days scratched onto the floor: thirty-one strokes, then a spiral.",
+  set_entry(8, "Last Chalk Mark", "A tally of days scratched onto the floor: thirty-one strokes, then a spiral.",
            "The chalk dust is still warm where a thumb must have pressed it.",
            "[Sanity strained by cold realization | +10 XP]", 3);
 }

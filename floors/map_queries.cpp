@@ -3,7 +3,7 @@
 #include "core/state.h"
 
 int16_t FINDENEMYAT(int x, int y) {
-  for (int16_t i = 1; i <= MAXENEMIES; ++i) {
+  for (int16_t i = 1; i <= max_enemies; ++i) {
     const ENEMYTYPE& e = ENEMIES(i);
     if (e.ALIVE != 0 && e.X == x && e.Y == y) return i;
   }

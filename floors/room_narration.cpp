@@ -5,15 +5,15 @@
 
 namespace {
 
-struct ROOMTEXTS {
-  const char* FIRSTMSG;
-  const char* FIRSTNARR1;
-  const char* FIRSTNARR2;
-  const char* RETURNMSG;
+struct room_texts {
+  const char* first_msg;
+  const char* first_narr1;
+  const char* first_narr2;
+  const char* return_msg;
 };
 
 // By room kind, CHAPEL to FLOODEDVAULT.
-constexpr ROOMTEXTS TEXTS[] = {
+constexpr room_texts texts_by_kind[] = {
     {"", "", "", ""},
     {"You step into a soot-stained Chapel.", "Crooked pews face a cracked stone altar slick with cold tallow.",
      "The air tastes of stale incense and old ash.", "You step back into the soot-stained Chapel."},
@@ -34,16 +34,16 @@ void CHECKROOMENTRY() {
   // Stepping out into a doorway or corridor says nothing.
   if (r == 0) return;
   ROOMTYPE& room = ROOMS(r);
-  const ROOMTEXTS& t = TEXTS[room.KIND];
+  const room_texts& t = texts_by_kind[room.KIND];
   if (room.VISITED != 0) {
-    MSG = t.RETURNMSG;
+    MSG = t.return_msg;
     NARR1 = "You recoil into the familiar space.";
     NARR2 = "";
     NARR3 = "";
   } else {
-    MSG = t.FIRSTMSG;
-    NARR1 = t.FIRSTNARR1;
-    NARR2 = t.FIRSTNARR2;
+    MSG = t.first_msg;
+    NARR1 = t.first_narr1;
+    NARR2 = t.first_narr2;
     NARR3 = "";
     room.VISITED = TRUE;
   }

@@ -11,9 +11,9 @@
 
 namespace {
 
-int16_t ROLLPERCENT() { return static_cast<int16_t>(std::floor(random_next() * 100)); }
+int16_t roll_percent() { return static_cast<int16_t>(std::floor(random_next() * 100)); }
 
-void SEARCHCHAPEL(ROOMTYPE& room) {
+void search_chapel(ROOMTYPE& room) {
   if (HP > 10) {
     HP -= 8;
     SANITY = SANITY + 14 + WILL;
@@ -30,8 +30,8 @@ void SEARCHCHAPEL(ROOMTYPE& room) {
   }
 }
 
-void SEARCHARCHIVE() {
-  const int16_t roll = ROLLPERCENT();
+void search_archive() {
+  const int16_t roll = roll_percent();
   const int16_t chance = CLASSICALMODE != 0 ? 15 : 35;
   if (roll < chance) {
     // A scroll among the ledgers, read as one found on the floor.
@@ -48,11 +48,11 @@ void SEARCHARCHIVE() {
   NARR3 = "[+15 XP | +4 Sanity]";
 }
 
-void SEARCHOSSUARY() {
-  const int16_t roll = ROLLPERCENT();
+void search_ossuary() {
+  const int16_t roll = roll_percent();
   const int16_t chance = CLASSICALMODE != 0 ? 30 : 60;
   if (roll < chance) {
-    const int16_t added = FLAG(ADDTOPACK(BANDAGE) > 0);
+    const int16_t added = flag(add_to_pack(BANDAGE) > 0);
     MSG = "You reach into a dusty bone niche.";
     if (added != 0) {
       NARR1 = "Your fingers close around a clean linen Bandage.";
@@ -76,7 +76,7 @@ void SEARCHOSSUARY() {
   NARR3 = "[-6 Sanity]";
 }
 
-void SEARCHFLOODEDVAULT() {
+void search_flooded_vault() {
   LANTERN += 12;
   if (LANTERN > 100) LANTERN = 100;
   MP += 4;
@@ -103,10 +103,10 @@ void INTERACTROOM() {
   room.SEARCHED = TRUE;
   TURNCONSUMED = TRUE;
   switch (room.KIND) {
-    case CHAPEL: SEARCHCHAPEL(room); break;
-    case ARCHIVE: SEARCHARCHIVE(); break;
-    case OSSUARY: SEARCHOSSUARY(); break;
-    case FLOODEDVAULT: SEARCHFLOODEDVAULT(); break;
+    case CHAPEL: search_chapel(room); break;
+    case ARCHIVE: search_archive(); break;
+    case OSSUARY: search_ossuary(); break;
+    case FLOODEDVAULT: search_flooded_vault(); break;
     default: break;
   }
 }

@@ -9,8 +9,8 @@
 namespace {
 
 // The nearest live horror of a list, from (fromx, fromy); the lowest slot wins a tie.
-template <typename LIST>
-void NEAREST(const LIST& horrors, int count, int16_t fromx, int16_t fromy, int16_t& best, int16_t& dx, int16_t& dy) {
+template <typename horror_list>
+void nearest(const horror_list& horrors, int count, int16_t fromx, int16_t fromy, int16_t& best, int16_t& dx, int16_t& dy) {
   for (int16_t i = 1; i <= count; ++i) {
     const ENEMYTYPE& e = horrors(i);
     if (e.ALIVE == 0) continue;
@@ -35,9 +35,9 @@ void WAITANDLISTEN() {
   int16_t dy = 0;
   std::string direction;
   if (GAMESTATE == TUNNEL)
-    NEAREST(FPENEMIES, MAXFPENEMIES, FPX, FPY, best, dx, dy);
+    nearest(FPENEMIES, max_fp_enemies, FPX, FPY, best, dx, dy);
   else
-    NEAREST(ENEMIES, MAXENEMIES, PX, PY, best, dx, dy);
+    nearest(ENEMIES, max_enemies, PX, PY, best, dx, dy);
   if (best <= 10) {
     if (dy < 0) direction = "NORTH";
     if (dy > 0) direction = "SOUTH";

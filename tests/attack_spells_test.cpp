@@ -14,7 +14,7 @@ class AttackSpells : public HorrorTest {
     GAMESTATE = CELLAR;
     MP = MAXMP = 30;
     OCCULT = WILL = 4;
-    for (int16_t id = 1; id <= SPELLCOUNT; ++id) SPELLS(id).KNOWN = TRUE;
+    for (int16_t id = 1; id <= spell_count; ++id) SPELLS(id).KNOWN = TRUE;
     SPELLMENUOPEN = TRUE;
     Light(5, 3, 40, 17);
   }
@@ -172,7 +172,7 @@ TEST_F(AttackSpells, VeilPulseStrikesEverythingWithinThree) {
   EXPECT_EQ(NARR2, "3 nearby horror(s) shriek and stagger back!");
   EXPECT_EQ(NARR3, "[Veil Pulse: 18 dmg + 2t Stun to 3 foe(s) | -12 MP]");
 
-  for (int i = 1; i <= MAXENEMIES; ++i) ENEMIES(i).ALIVE = FALSE;
+  for (int i = 1; i <= max_enemies; ++i) ENEMIES(i).ALIVE = FALSE;
   Cast(VEILPULSE);
   EXPECT_EQ(MP, MAXMP - 12);
   EXPECT_EQ(SPELLMENUOPEN, FALSE);
@@ -217,7 +217,7 @@ TEST_F(AttackSpells, StunnedSurvivorLosesItsTurnAfterTheCast) {
   SPELLCURSOR = 2;  // Soul Bolt
   UPDATEFOV();
   const float hp = HP;
-  CELLARTURN(keys::ENTER);
+  cellar_turn(keys::ENTER);
   EXPECT_EQ(ENEMIES(1).HP, 76);
   EXPECT_EQ(ENEMIES(1).STUN, 0);
   EXPECT_EQ(ENEMIES(1).WINDUP, FALSE);

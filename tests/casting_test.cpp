@@ -16,7 +16,7 @@ class Casting : public HorrorTest {
     GAMESTATE = CELLAR;
     MP = MAXMP = 30;
     OCCULT = WILL = WIT = 4;
-    for (int16_t id = 1; id <= SPELLCOUNT; ++id) SPELLS(id).KNOWN = TRUE;
+    for (int16_t id = 1; id <= spell_count; ++id) SPELLS(id).KNOWN = TRUE;
     SPELLMENUOPEN = TRUE;
     testhost::clear_tones();
   }
@@ -161,7 +161,7 @@ TEST_F(Casting, SaltSigilStunsWithinFourInSightOrNot) {
   EXPECT_EQ(NARR3, "[Stunned 3 foe(s) 3t | +8 Sanity | -14 MP]");
   ExpectCast();
 
-  for (int i = 1; i <= MAXENEMIES; ++i) ENEMIES(i).ALIVE = FALSE;
+  for (int i = 1; i <= max_enemies; ++i) ENEMIES(i).ALIVE = FALSE;
   SANITY = MAXSANITY;
   MP = 14;
   CASTSPELL(SALTSIGIL);
@@ -254,7 +254,7 @@ TEST_F(Casting, ShadowStepArrivesLikeAStep) {
   PX = 29;
   PY = 6;
   CURRENTROOMIDX = 0;
-  CELLARTURN("d");
+  cellar_turn("d");
   EXPECT_EQ(MSG, "You return to the collapsed Archive.");
 }
 

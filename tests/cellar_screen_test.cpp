@@ -27,8 +27,8 @@ class CellarScreen : public GameTest {
 TEST_F(CellarScreen, WindowAtTopLeftCorner) {
   PX = 2;
   PY = 2;
-  for (int y = 1; y <= MAPH; ++y)
-    for (int x = 1; x <= MAPW; ++x) MAPGRID(x, y).SEEN = TRUE;
+  for (int y = 1; y <= map_height; ++y)
+    for (int x = 1; x <= map_width; ++x) MAPGRID(x, y).SEEN = TRUE;
   RENDERSCREEN();
   for (int r = 1; r <= 8; ++r) EXPECT_TRUE(RowBlank(r, 1, 54)) << r;
   for (int r = 9; r <= 19; ++r) EXPECT_TRUE(RowBlank(r, 1, 26)) << r;
@@ -40,8 +40,8 @@ TEST_F(CellarScreen, WindowAtTopLeftCorner) {
 TEST_F(CellarScreen, WindowAtBottomRightCorner) {
   PX = 52;
   PY = 17;
-  for (int y = 1; y <= MAPH; ++y)
-    for (int x = 1; x <= MAPW; ++x) MAPGRID(x, y).SEEN = TRUE;
+  for (int y = 1; y <= map_height; ++y)
+    for (int x = 1; x <= map_width; ++x) MAPGRID(x, y).SEEN = TRUE;
   RENDERSCREEN();
   EXPECT_EQ(At(12, 30), (TextCell{177, 8, 0}));  // map cell (54, 19)
   EXPECT_EQ(At(12, 29).ch, 177);

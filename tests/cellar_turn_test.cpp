@@ -35,7 +35,7 @@ class CellarTurn : public GameTest {
 
 TEST_F(CellarTurn, StepMovesBurnsFuelAndLetsHorrorsAct) {
   PlaceChaser();
-  CELLARTURN("d");
+  cellar_turn("d");
   EXPECT_EQ(PX, 21);
   EXPECT_EQ(PY, 10);
   EXPECT_NEAR(LANTERN, 100 - 0.15, 1e-5);
@@ -45,7 +45,7 @@ TEST_F(CellarTurn, StepMovesBurnsFuelAndLetsHorrorsAct) {
   struct Move { std::string key; int dx, dy; };
   for (const Move& m : {Move{"w", 0, -1}, {keys::DOWN, 0, 1}, {"A", -1, 0}, {keys::RIGHT, 1, 0}}) {
     const int x = PX, y = PY;
-    CELLARTURN(m.key);
+    cellar_turn(m.key);
     EXPECT_EQ(PX, x + m.dx);
     EXPECT_EQ(PY, y + m.dy);
   }
@@ -60,7 +60,7 @@ TEST_F(CellarTurn, BurnRateByClassDepthAndWit) {
     DEPTH = c.depth;
     WIT = c.wit;
     LANTERN = 100;
-    CELLARTURN(PX == 20 ? "d" : "a");
+    cellar_turn(PX == 20 ? "d" : "a");
     EXPECT_NEAR(100 - LANTERN, c.rate, 1e-5) << c.cls << " depth " << c.depth << " WIT " << c.wit;
   }
 }
@@ -68,7 +68,7 @@ TEST_F(CellarTurn, BurnRateByClassDepthAndWit) {
 TEST_F(CellarTurn, FullLanternLasts667StepsAtPointFifteen) {
   int steps = 0;
   while (LANTERN > 0 && steps < 1000) {
-    CELLARTURN(steps % 2 == 0 ? "d" : "a");
+    cellar_turn(steps % 2 == 0 ? "d" : "a");
     ++steps;
   }
   EXPECT_EQ(steps, 667);
@@ -78,13 +78,13 @@ TEST_F(CellarTurn, FullLanternLasts667StepsAtPointFifteen) {
 
 TEST_F(CellarTurn, EmptyLanternCostsSanityFromTheNextStep) {
   LANTERN = 0.05f;
-  CELLARTURN("d");
+  cellar_turn("d");
   EXPECT_EQ(LANTERN, 0.0f);
   EXPECT_EQ(SANITY, 100.0f);
-  CELLARTURN("d");
+  cellar_turn("d");
   EXPECT_EQ(SANITY, 98.5f);
   SANITY = 1;
-  CELLARTURN("d");
+  cellar_turn("d");
   EXPECT_EQ(SANITY, 0.0f);
 }
 
@@ -93,7 +93,7 @@ TEST_F(CellarTurn, LastSanityStillLetsHorrorsActThenRunEnds) {
   LANTERN = 0;
   SANITY = 1;
   testhost::push_key("d");
-  EXPECT_FALSE(MAINLOOPPASS());
+  EXPECT_FALSE(main_loop_pass());
   EXPECT_EQ(SANITY, 0.0f);
   EXPECT_TRUE(ChaserMoved());
 }
@@ -102,16 +102,16 @@ TEST_F(CellarTurn, EveryFourthStepRegainsOneMp) {
   MP = 10;
   MAXMP = 30;
   for (int i = 1; i <= 8; ++i) {
-    CELLARTURN(i % 2 ? "d" : "a");
+    cellar_turn(i % 2 ? "d" : "a");
     EXPECT_EQ(STEPCOUNTER, i % 4) << i;
     EXPECT_EQ(MP, i < 4 ? 10.0f : i < 8 ? 11.0f : 12.0f) << i;
   }
   MP = 30;
-  for (int i = 1; i <= 4; ++i) CELLARTURN(i % 2 ? "d" : "a");
+  for (int i = 1; i <= 4; ++i) cellar_turn(i % 2 ? "d" : "a");
   EXPECT_EQ(STEPCOUNTER, 0);
   EXPECT_EQ(MP, 30.0f);
   MP = 29.5f;
-  for (int i = 1; i <= 4; ++i) CELLARTURN(i % 2 ? "d" : "a");
+  for (int i = 1; i <= 4; ++i) cellar_turn(i % 2 ? "d" : "a");
   EXPECT_EQ(MP, 30.0f);
 }
 
@@ -119,7 +119,7 @@ TEST_F(CellarTurn, DoorOpensInPlaceThenIsSteppedInto) {
   PlaceChaser();
   MAPGRID(21, 10) = TILETYPE{.GLYPH = '+', .FG = 14, .WALKABLE = FALSE, .OPAQUE = TRUE, .ISDOOR = TRUE};
   NARR2 = "old";
-  CELLARTURN("d");
+  cellar_turn("d");
   EXPECT_EQ(PX, 20);
   const TILETYPE& door = MAPGRID(21, 10);
   EXPECT_EQ(door.DOOROPEN, TRUE);
@@ -135,7 +135,7 @@ TEST_F(CellarTurn, DoorOpensInPlaceThenIsSteppedInto) {
   EXPECT_EQ(NARR3, "");
   EXPECT_EQ(LANTERN, 100.0f);
   EXPECT_TRUE(ChaserMoved());
-  CELLARTURN("d");
+  cellar_turn("d");
   EXPECT_EQ(PX, 21);
 }
 
@@ -143,14 +143,14 @@ TEST_F(CellarTurn, WallRefusesAndOffMapDoesNothing) {
   PlaceChaser();
   MAPGRID(21, 10).WALKABLE = FALSE;
   MAPGRID(21, 10).OPAQUE = TRUE;
-  CELLARTURN("d");
+  cellar_turn("d");
   EXPECT_EQ(MSG, "Damp stone blocks your path.");
   EXPECT_EQ(PX, 20);
   EXPECT_FALSE(ChaserMoved());
   MSG = "kept";
   PX = 1;
   PY = 5;
-  CELLARTURN("a");
+  cellar_turn("a");
   EXPECT_EQ(PX, 1);
   EXPECT_EQ(MSG, "kept");
   EXPECT_FALSE(ChaserMoved());
@@ -161,7 +161,7 @@ TEST_F(CellarTurn, KeysWithoutMeaningUseNoTurn) {
   MSG = "kept";
   for (const std::string& k : std::vector<std::string>{"0", "6", "7", "8", "9", "x", "Q", keys::ENTER,
                                                         keys::BACKSPACE, keys::TAB, "H", "P"}) {
-    CELLARTURN(k);
+    cellar_turn(k);
     EXPECT_EQ(PX, 20);
     EXPECT_EQ(MSG, "kept") << k;
   }
@@ -171,7 +171,7 @@ TEST_F(CellarTurn, KeysWithoutMeaningUseNoTurn) {
 TEST_F(CellarTurn, BumpAttacksHorrorAndUsesTurn) {
   ENEMIES(1) = ENEMYTYPE{.ALIVE = TRUE, .KIND = STALKER, .X = 21, .Y = 10, .HP = 30, .GLYPH = 'S', .FG = 12};
   testhost::set_draws({0.99f});  // no critical blow
-  CELLARTURN("d");
+  cellar_turn("d");
   EXPECT_EQ(PX, 20);
   EXPECT_EQ(ENEMIES(1).HP, 30 - 26);
   // The horrors answered: the Stalker in reach winds up.
@@ -182,18 +182,18 @@ TEST_F(CellarTurn, BumpAttacksHorrorAndUsesTurn) {
 TEST_F(CellarTurn, StatsOverlayTakesKeysAndEscClosesIt) {
   PlaceChaser();
   NARR1 = "kept";
-  CELLARTURN("c");
+  cellar_turn("c");
   EXPECT_EQ(STATMENUOPEN, TRUE);
   EXPECT_EQ(MSG, "Inspecting character stats...");
   EXPECT_EQ(NARR1, "kept");
-  CELLARTURN("d");  // goes to the overlay: no step
+  cellar_turn("d");  // goes to the overlay: no step
   EXPECT_EQ(PX, 20);
   testhost::push_key(keys::ESC);
-  EXPECT_TRUE(MAINLOOPPASS());
+  EXPECT_TRUE(main_loop_pass());
   EXPECT_EQ(STATMENUOPEN, FALSE);
   EXPECT_FALSE(ChaserMoved());
   testhost::push_key(keys::ESC);
-  EXPECT_FALSE(MAINLOOPPASS());  // a second Esc ends the run
+  EXPECT_FALSE(main_loop_pass());  // a second Esc ends the run
   EXPECT_FALSE(ChaserMoved());
 }
 
@@ -204,7 +204,7 @@ TEST_F(CellarTurn, StairsDescendWithoutHorrorsTurn) {
   MAPGRID(21, 10).ISSTAIRS = TRUE;
   MAPGRID(21, 10).GLYPH = '>';
   testhost::push_key("d");
-  EXPECT_TRUE(MAINLOOPPASS());
+  EXPECT_TRUE(main_loop_pass());
   EXPECT_EQ(DEPTH, 2);
   EXPECT_EQ(LANTERN, 100.0f);
   EXPECT_EQ(MP, 30.0f);
@@ -222,7 +222,7 @@ TEST_F(CellarTurn, StairsDescendWithoutHorrorsTurn) {
   EXPECT_EQ(MAPGRID(PX, PY).VISIBLE, TRUE);
   for (int i = 1; i <= 3; ++i) EXPECT_GE(FLOORREWARDOFFER(i), 1);
   // The new floor's horrors have not acted.
-  for (int i = 1; i <= MAXENEMIES; ++i) EXPECT_EQ(ENEMIES(i).WINDUP, FALSE);
+  for (int i = 1; i <= max_enemies; ++i) EXPECT_EQ(ENEMIES(i).WINDUP, FALSE);
 }
 
 TEST_F(CellarTurn, DarkStepOntoStairsTakingLastSanityStillDescends) {
@@ -230,7 +230,7 @@ TEST_F(CellarTurn, DarkStepOntoStairsTakingLastSanityStillDescends) {
   SANITY = 1.5f;
   MAPGRID(21, 10).ISSTAIRS = TRUE;
   testhost::push_key("d");
-  EXPECT_FALSE(MAINLOOPPASS());
+  EXPECT_FALSE(main_loop_pass());
   EXPECT_EQ(DEPTH, 2);
   EXPECT_EQ(GAMESTATE, FLOORREWARD);
   EXPECT_EQ(LANTERN, 15.0f);
@@ -240,7 +240,7 @@ TEST_F(CellarTurn, DarkStepOntoStairsTakingLastSanityStillDescends) {
 TEST_F(CellarTurn, EscEndsTheRunAtOnce) {
   PlaceChaser();
   testhost::push_key(keys::ESC);
-  EXPECT_FALSE(MAINLOOPPASS());
+  EXPECT_FALSE(main_loop_pass());
   EXPECT_FALSE(ChaserMoved());
 }
 
@@ -250,7 +250,7 @@ TEST_F(CellarTurn, RunEndsAfterHorrorsTurnTakesLastHp) {
   HP = 1;
   testhost::set_draws({0.99f, 0.99f});  // no critical blow, no dodge
   testhost::push_key("d");
-  EXPECT_FALSE(MAINLOOPPASS());
+  EXPECT_FALSE(main_loop_pass());
   EXPECT_LT(HP, 0.0f);
   EXPECT_EQ(MSG, "The Stalker lunges out of your blind spot!");
 }

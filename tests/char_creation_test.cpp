@@ -21,7 +21,7 @@ class CharCreationTest : public GameTest {
 TEST_F(CharCreationTest, ClassScreenRegular) {
   Enter("1");
   PRINTAT(15, 10, 7, 0, "leftover", 8);
-  MAINLOOPPASS();
+  main_loop_pass();
   ExpectFields({{3, 20, 14, Pad("CHARACTER CREATION - CHOOSE CLASS", 42)},
                 {6, 10, 12, Pad("[1] Brawler   - +2 MIGHT, +1 AGILITY, +15 Max HP", 58)},
                 {7, 14, 12, Pad("Passive: Iron Grip (+2 physical strike damage)", 52)},
@@ -38,7 +38,7 @@ TEST_F(CharCreationTest, ClassScreenRegular) {
 
   // "4" is typed into the name here.
   ASSERT_TRUE(RunKeys({"4", "2"}));
-  MAINLOOPPASS();
+  main_loop_pass();
   ExpectFields({{18, 10, 15, Pad("Regular - Selected: Archivist", 50)}, {20, 10, 7, Pad("Name: 4_", 40)}});
   EXPECT_TRUE(RowBlank(15));
 }
@@ -46,7 +46,7 @@ TEST_F(CharCreationTest, ClassScreenRegular) {
 TEST_F(CharCreationTest, ClassScreenClassicalShowsTheRogue) {
   Enter("2");
   ASSERT_TRUE(RunKeys({"4"}));
-  MAINLOOPPASS();
+  main_loop_pass();
   ExpectFields({{15, 10, 10, Pad("[4] Rogue     - +3 AGILITY, +1 WIT", 62)},
                 {16, 14, 10, Pad("Passive: +10% physical critical chance", 54)},
                 {18, 10, 15, Pad("Classical - Selected: Rogue", 50)},
@@ -67,7 +67,7 @@ TEST_F(CharCreationTest, DigitsPickClassesOrAreTyped) {
   };
   for (const Case& c : cases) {
     testhost::reset();
-    STARTUP();
+    start_up();
     Enter(c.difficulty);
     for (const std::string& k : c.keys) ASSERT_TRUE(RunKeys({k}));
     EXPECT_EQ(PLAYERCLASS, c.cls) << c.name;
@@ -91,7 +91,7 @@ TEST_F(CharCreationTest, NameOfSixteenAndBackspace) {
   }
   HANDLECHARCREATIONINPUT(keys::BACKSPACE);
   EXPECT_EQ(PLAYERNAME, "Ab cD!~ ?,.xyz#");
-  MAINLOOPPASS();
+  main_loop_pass();
   ExpectFields({{20, 10, 7, Pad("Name: Ab cD!~ ?,.xyz#_", 40)}});
   HANDLECHARCREATIONINPUT("Z");
   HANDLECHARCREATIONINPUT(keys::TAB);
@@ -113,7 +113,7 @@ TEST_F(CharCreationTest, EscBackToDifficultyThenChoiceResets) {
   EXPECT_EQ(GAMESTATE, CHARCREATION);
   EXPECT_EQ(PLAYERCLASS, BRAWLER);
   EXPECT_EQ(PLAYERNAME, "");
-  MAINLOOPPASS();
+  main_loop_pass();
   ExpectFields({{18, 10, 15, Pad("Regular - Selected: Brawler", 50)}});
   EXPECT_TRUE(RowBlank(15));
 }
@@ -180,7 +180,7 @@ TEST_F(CharCreationTest, EnterStartsTheRun) {
                         Case{{"3", "I", "d", "a"}, "Ida (Medium) enters Depth 1."},
                         Case{{" ", " "}, "   (Brawler) enters Depth 1."}}) {
     testhost::reset();
-    STARTUP();
+    start_up();
     Enter("1");
     for (const std::string& k : c.keys) ASSERT_TRUE(RunKeys({k}));
     NARR3 = "old";
@@ -198,12 +198,12 @@ namespace {
 // What a run start leaves on the floor: every cell and every horror.
 std::vector<int> FloorSnapshot() {
   std::vector<int> v = {PX, PY, ROOMCOUNT};
-  for (int y = 1; y <= MAPH; ++y)
-    for (int x = 1; x <= MAPW; ++x) {
+  for (int y = 1; y <= map_height; ++y)
+    for (int x = 1; x <= map_width; ++x) {
       const TILETYPE& t = MAPGRID(x, y);
       v.insert(v.end(), {t.GLYPH, t.WALKABLE, t.ISSTAIRS, t.VISIBLE, t.SEEN});
     }
-  for (int i = 1; i <= MAXENEMIES; ++i) v.insert(v.end(), {ENEMIES(i).ALIVE, ENEMIES(i).KIND, ENEMIES(i).X});
+  for (int i = 1; i <= max_enemies; ++i) v.insert(v.end(), {ENEMIES(i).ALIVE, ENEMIES(i).KIND, ENEMIES(i).X});
   return v;
 }
 }  // namespace
@@ -215,7 +215,7 @@ TEST_F(CharCreationTest, RunStartBuildsTheFirstFloorAndItsLight) {
   std::vector<std::vector<int>> floors;
   for (const Path& p : {Path{true, 3}, Path{false, 1}, Path{false, 3}}) {
     testhost::reset(777);
-    STARTUP();
+    start_up();
     GAMESTATE = CHARCREATION;
     DEPTH = 3;
     if (p.by_key) {
@@ -231,13 +231,13 @@ TEST_F(CharCreationTest, RunStartBuildsTheFirstFloorAndItsLight) {
   EXPECT_NE(floors[0], floors[2]) << "depth 3 should build another floor";
 
   testhost::reset(777);
-  STARTUP();
+  start_up();
   Enter("1");
   ASSERT_TRUE(RunKeys({keys::ENTER}));
   EXPECT_GT(ROOMCOUNT, 0);
   EXPECT_EQ(MAPGRID(PX, PY).WALKABLE, TRUE);
   EXPECT_EQ(MAPGRID(PX, PY).VISIBLE, TRUE);
-  EXPECT_TRUE(MAINLOOPPASS());
+  EXPECT_TRUE(main_loop_pass());
   EXPECT_EQ(GAMESTATE, CELLAR);
   EXPECT_EQ(testhost::violations(), 0);
 }
@@ -248,7 +248,7 @@ TEST_F(CharCreationTest, FromStartScreenToSummaryAndBack) {
   ASSERT_EQ(GAMESTATE, CELLAR);
   EXPECT_EQ(MSG, "Vex (Rogue) enters Depth 1.");
   ASSERT_TRUE(RunKeys({"c"}));
-  MAINLOOPPASS();
+  main_loop_pass();
   ExpectFields({{4, 11, 15, Pad("Vex (Rogue) Lv.1", 38)},
                 {8, 31, 11, Pad("CRIT:     24%", 17)},
                 {15, 11, 10, Pad("[5] AGILITY:7 (+Dodge & Crit)", 38)},
@@ -259,12 +259,12 @@ TEST_F(CharCreationTest, FromStartScreenToSummaryAndBack) {
   EXPECT_EQ(GAMESTATE, CELLAR);
   // With the overlay closed Esc gives the run up.
   EXPECT_FALSE(RunKeys({keys::ESC}));
-  BEGINRUNSUMMARY();
+  begin_run_summary();
   ExpectFields({{5, 22, 12, Pad("YOUR MIND SHATTERED IN THE DARK", 36)},
                 {7, 20, 15, Pad("Vex (Rogue) - Level 1", 40)},
                 {9, 20, 7, Pad("Depth Reached:    1", 40)}});
   testhost::push_key("r");
-  EXPECT_TRUE(RUNSUMMARYPASS());
+  EXPECT_TRUE(run_summary_pass());
   EXPECT_EQ(GAMESTATE, DIFFICULTYMENU);
   EXPECT_EQ(PLAYERNAME, "");
 }

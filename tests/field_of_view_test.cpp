@@ -15,14 +15,14 @@ using Cells = std::set<std::pair<int, int>>;
 
 // Every cell open, the edges included.
 void AllOpen() {
-  for (int y = 1; y <= MAPH; ++y)
-    for (int x = 1; x <= MAPW; ++x) MAPGRID(x, y) = TILETYPE{.GLYPH = 46, .FG = 7, .WALKABLE = TRUE};
+  for (int y = 1; y <= map_height; ++y)
+    for (int x = 1; x <= map_width; ++x) MAPGRID(x, y) = TILETYPE{.GLYPH = 46, .FG = 7, .WALKABLE = TRUE};
 }
 
 Cells Lit() {
   Cells c;
-  for (int y = 1; y <= MAPH; ++y)
-    for (int x = 1; x <= MAPW; ++x)
+  for (int y = 1; y <= map_height; ++y)
+    for (int x = 1; x <= map_width; ++x)
       if (MAPGRID(x, y).VISIBLE != 0) c.insert({x, y});
   return c;
 }
@@ -46,23 +46,23 @@ void SetRadius(int radius) {
 // The light worked out literally: every angle and distance accumulated in
 // single precision, every cell through round_even, nothing tabled.
 std::vector<bool> Reference() {
-  std::vector<bool> lit(MAPW * MAPH + MAPW + 1, false);
+  std::vector<bool> lit(map_width * map_height + map_width + 1, false);
   const float radius = lantern_radius();
   for (float a = 0.0f; a <= 6.283185f; a += 0.03f)
     for (float d = 0.0f; d <= radius; d += 0.4f) {
       const int tx = round_even(PX + std::cos(static_cast<double>(a)) * static_cast<double>(d));
       const int ty = round_even(PY + std::sin(static_cast<double>(a)) * static_cast<double>(d));
-      if (tx < 1 || tx > MAPW || ty < 1 || ty > MAPH) break;
-      lit[ty * MAPW + tx] = true;
+      if (tx < 1 || tx > map_width || ty < 1 || ty > map_height) break;
+      lit[ty * map_width + tx] = true;
       if (MAPGRID(tx, ty).OPAQUE != 0) break;
     }
   return lit;
 }
 
 std::vector<bool> Visible() {
-  std::vector<bool> lit(MAPW * MAPH + MAPW + 1, false);
-  for (int y = 1; y <= MAPH; ++y)
-    for (int x = 1; x <= MAPW; ++x) lit[y * MAPW + x] = MAPGRID(x, y).VISIBLE != 0;
+  std::vector<bool> lit(map_width * map_height + map_width + 1, false);
+  for (int y = 1; y <= map_height; ++y)
+    for (int x = 1; x <= map_width; ++x) lit[y * map_width + x] = MAPGRID(x, y).VISIBLE != 0;
   return lit;
 }
 
@@ -175,8 +175,8 @@ TEST_F(GameTest, LightMatchesTheLiteralComputationOnGeneratedFloors) {
     // Every third walkable cell as the player's cell, at every radius in turn
     // (and one wider than the game ever gives).
     int k = 0;
-    for (int y = 1; y <= MAPH; ++y)
-      for (int x = 1; x <= MAPW; ++x) {
+    for (int y = 1; y <= map_height; ++y)
+      for (int x = 1; x <= map_width; ++x) {
         if (MAPGRID(x, y).WALKABLE == 0 || ++k % 3 != 0) continue;
         static constexpr int radii[] = {1, 3, 4, 5, 6, 7, 8, 11};
         SetRadius(radii[(k / 3) % 8]);

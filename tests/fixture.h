@@ -43,11 +43,11 @@ inline std::string Repeat(int code, int n) { return std::string(static_cast<size
 
 // A floor of open cells inside a ring of wall; nothing lit or seen.
 inline void OpenFloor() {
-  for (int y = 1; y <= MAPH; ++y)
-    for (int x = 1; x <= MAPW; ++x) {
-      const bool edge = x == 1 || y == 1 || x == MAPW || y == MAPH;
+  for (int y = 1; y <= map_height; ++y)
+    for (int x = 1; x <= map_width; ++x) {
+      const bool edge = x == 1 || y == 1 || x == map_width || y == map_height;
       MAPGRID(x, y) = TILETYPE{.GLYPH = int16_t(edge ? 177 : '.'), .FG = int16_t(edge ? 6 : 7), .BG = 0,
-                               .WALKABLE = FLAG(!edge), .OPAQUE = FLAG(edge)};
+                               .WALKABLE = flag(!edge), .OPAQUE = flag(edge)};
     }
 }
 
@@ -59,17 +59,17 @@ inline bool RowBlank(int row, int from = 1, int to = 80) {
 // The value of every shared flag: each must be TRUE or FALSE.
 inline std::vector<int> SharedFlagValues() {
   std::vector<int> v = {CLASSICALMODE, TURNCONSUMED, STATMENUOPEN, SPELLMENUOPEN};
-  for (int y = 1; y <= MAPH; ++y)
-    for (int x = 1; x <= MAPW; ++x) {
+  for (int y = 1; y <= map_height; ++y)
+    for (int x = 1; x <= map_width; ++x) {
       const TILETYPE& t = MAPGRID(x, y);
       v.insert(v.end(), {t.WALKABLE, t.OPAQUE, t.ISDOOR, t.DOOROPEN, t.ISSTAIRS, t.ISHOLE, t.SEEN, t.VISIBLE});
     }
-  for (int i = 1; i <= MAXROOMS; ++i) v.insert(v.end(), {ROOMS(i).VISITED, ROOMS(i).SEARCHED});
-  for (int i = 1; i <= MAXENEMIES; ++i) v.insert(v.end(), {ENEMIES(i).ALIVE, ENEMIES(i).WINDUP});
-  for (int i = 1; i <= MAXPICKUPS; ++i) v.push_back(PICKUPS(i).ACTIVE);
-  for (int i = 1; i <= SPELLCOUNT; ++i) v.push_back(SPELLS(i).KNOWN);
-  for (int i = 1; i <= MAXFPENEMIES; ++i) v.insert(v.end(), {FPENEMIES(i).ALIVE, FPENEMIES(i).WINDUP});
-  for (int i = 1; i <= MAXFPITEMS; ++i) v.push_back(FPITEMS(i).ACTIVE);
+  for (int i = 1; i <= max_rooms; ++i) v.insert(v.end(), {ROOMS(i).VISITED, ROOMS(i).SEARCHED});
+  for (int i = 1; i <= max_enemies; ++i) v.insert(v.end(), {ENEMIES(i).ALIVE, ENEMIES(i).WINDUP});
+  for (int i = 1; i <= max_pickups; ++i) v.push_back(PICKUPS(i).ACTIVE);
+  for (int i = 1; i <= spell_count; ++i) v.push_back(SPELLS(i).KNOWN);
+  for (int i = 1; i <= max_fp_enemies; ++i) v.insert(v.end(), {FPENEMIES(i).ALIVE, FPENEMIES(i).WINDUP});
+  for (int i = 1; i <= max_fp_items; ++i) v.push_back(FPITEMS(i).ACTIVE);
   return v;
 }
 
@@ -83,7 +83,7 @@ class GameTest : public ::testing::Test {
  protected:
   void SetUp() override {
     testhost::reset();
-    STARTUP();
+    start_up();
   }
   void TearDown() override { EXPECT_TRUE(SharedFlagsValid()) << "a shared flag holds neither TRUE nor FALSE"; }
 
@@ -92,7 +92,7 @@ class GameTest : public ::testing::Test {
   bool RunKeys(std::initializer_list<std::string> keys) {
     testhost::push_keys(keys);
     while (testhost::keys_waiting() > 0)
-      if (!MAINLOOPPASS()) return false;
+      if (!main_loop_pass()) return false;
     return true;
   }
 };

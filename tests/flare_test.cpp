@@ -73,7 +73,7 @@ TEST_F(Flare, KeyPaysThreeFuelAndTakesATurn) {
   // Too little oil: refused, nothing moves.
   LANTERN = 2.9f;
   SetLines("old");
-  CELLARTURN("f");
+  cellar_turn("f");
   EXPECT_EQ(MessageLines(), (Lines{"Not enough oil left to flare the lantern.", "old", "old", "old"}));
   EXPECT_EQ(LANTERN, 2.9f);
   EXPECT_EQ(SANITY, 50);
@@ -83,7 +83,7 @@ TEST_F(Flare, KeyPaysThreeFuelAndTakesATurn) {
   // Exactly 3: the flare, then the horrors' turn spends the first stunned turn
   // and drops the wind-up, so no blow lands.
   LANTERN = 3;
-  CELLARTURN("F");
+  cellar_turn("F");
   EXPECT_EQ(LANTERN, 0);
   EXPECT_EQ(SANITY, 52);
   EXPECT_EQ(HP, 100);

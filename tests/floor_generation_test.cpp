@@ -56,8 +56,8 @@ std::string LayoutFault(int depth) {
 
   int stairs = 0, holes = 0;
   std::vector<int> lore_in_room(ROOMCOUNT + 1, 0);
-  for (int y = 1; y <= MAPH; ++y)
-    for (int x = 1; x <= MAPW; ++x) {
+  for (int y = 1; y <= map_height; ++y)
+    for (int x = 1; x <= map_width; ++x) {
       const TILETYPE& t = MAPGRID(x, y);
       std::ostringstream at;
       at << " at " << x << "," << y << "; ";
@@ -141,23 +141,23 @@ std::string LayoutFault(int depth) {
   }
 
   // Every floor cell and door is reachable from the start through floor and doors.
-  std::vector<char> reached(MAPW * MAPH, 0);
+  std::vector<char> reached(map_width * map_height, 0);
   std::vector<std::pair<int, int>> todo = {{PX, PY}};
-  reached[(PY - 1) * MAPW + PX - 1] = 1;
+  reached[(PY - 1) * map_width + PX - 1] = 1;
   while (!todo.empty()) {
     auto [x, y] = todo.back();
     todo.pop_back();
     for (auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
       const int nx = x + dx, ny = y + dy;
-      if (nx < 1 || nx > MAPW || ny < 1 || ny > MAPH || reached[(ny - 1) * MAPW + nx - 1]) continue;
+      if (nx < 1 || nx > map_width || ny < 1 || ny > map_height || reached[(ny - 1) * map_width + nx - 1]) continue;
       if (!Walk(nx, ny) && MAPGRID(nx, ny).ISDOOR == 0) continue;
-      reached[(ny - 1) * MAPW + nx - 1] = 1;
+      reached[(ny - 1) * map_width + nx - 1] = 1;
       todo.push_back({nx, ny});
     }
   }
-  for (int y = 1; y <= MAPH; ++y)
-    for (int x = 1; x <= MAPW; ++x)
-      if ((Walk(x, y) || MAPGRID(x, y).ISDOOR != 0) && !reached[(y - 1) * MAPW + x - 1])
+  for (int y = 1; y <= map_height; ++y)
+    for (int x = 1; x <= map_width; ++x)
+      if ((Walk(x, y) || MAPGRID(x, y).ISDOOR != 0) && !reached[(y - 1) * map_width + x - 1])
         f << "unreachable " << x << "," << y << "; ";
   return f.str();
 }
@@ -224,13 +224,13 @@ std::string PopulationFault(int depth, Population& p) {
 // Leaves traces of play on the floor, so the next floor must clear them.
 void PlayOnFloor() {
   UPDATEFOV();
-  for (int y = 1; y <= MAPH; ++y)
-    for (int x = 1; x <= MAPW; ++x) {
+  for (int y = 1; y <= map_height; ++y)
+    for (int x = 1; x <= map_width; ++x) {
       TILETYPE& t = MAPGRID(x, y);
       if (t.ISDOOR != 0) t.DOOROPEN = t.WALKABLE = TRUE, t.OPAQUE = FALSE;
       t.BG = 1;
     }
-  for (int i = 1; i <= MAXROOMS; ++i) ROOMS(i).VISITED = ROOMS(i).SEARCHED = TRUE;
+  for (int i = 1; i <= max_rooms; ++i) ROOMS(i).VISITED = ROOMS(i).SEARCHED = TRUE;
 }
 
 }  // namespace
@@ -288,15 +288,15 @@ struct Script {
 };
 
 void WallFill() {
-  for (int y = 1; y <= MAPH; ++y)
-    for (int x = 1; x <= MAPW; ++x)
+  for (int y = 1; y <= map_height; ++y)
+    for (int x = 1; x <= map_width; ++x)
       MAPGRID(x, y) = TILETYPE{.GLYPH = 177, .FG = 6, .OPAQUE = TRUE};
 }
 
 std::vector<std::pair<int, int>> Doors() {
   std::vector<std::pair<int, int>> v;
-  for (int y = 1; y <= MAPH; ++y)
-    for (int x = 1; x <= MAPW; ++x)
+  for (int y = 1; y <= map_height; ++y)
+    for (int x = 1; x <= map_width; ++x)
       if (MAPGRID(x, y).ISDOOR != 0) v.push_back({x, y});
   return v;
 }
@@ -368,8 +368,8 @@ TEST_F(GameTest, ScriptedFloorTakesItsDrawsInTableOrder) {
   }
 
   std::vector<std::pair<int, int>> holes;
-  for (int y = 1; y <= MAPH; ++y)
-    for (int x = 1; x <= MAPW; ++x)
+  for (int y = 1; y <= map_height; ++y)
+    for (int x = 1; x <= map_width; ++x)
       if (MAPGRID(x, y).ISHOLE != 0) holes.push_back({x, y});
   EXPECT_EQ(holes, (std::vector<std::pair<int, int>>{{3, 6}, {5, 6}}));
 
@@ -429,13 +429,13 @@ TEST_F(GameTest, SingleRoomFloorHasNoCorridorNoStairsNoWarden) {
   EXPECT_EQ(MAPGRID(21, 10).GLYPH, 126);
   EXPECT_EQ(MAPGRID(21, 10).FG, 9);
   EXPECT_EQ(std::vector<int>({PX, PY, CURRENTROOMIDX, ROOMS(1).VISITED}), std::vector<int>({24, 9, 1, TRUE}));
-  for (int y = 1; y <= MAPH; ++y)
-    for (int x = 1; x <= MAPW; ++x) {
+  for (int y = 1; y <= map_height; ++y)
+    for (int x = 1; x <= map_width; ++x) {
       EXPECT_EQ(MAPGRID(x, y).ISSTAIRS, FALSE);
       const bool inside = x >= 20 && x <= 28 && y >= 6 && y <= 11;
       EXPECT_EQ(Walk(x, y), inside) << x << "," << y;
     }
-  for (int i = 1; i <= MAXENEMIES; ++i) EXPECT_FALSE(ENEMIES(i).ALIVE != 0 && ENEMIES(i).KIND == WARDEN);
+  for (int i = 1; i <= max_enemies; ++i) EXPECT_FALSE(ENEMIES(i).ALIVE != 0 && ENEMIES(i).KIND == WARDEN);
   // What the floor does not own stays as it was.
   EXPECT_EQ(MSG, "m");
   EXPECT_EQ(NARR3, "n");
@@ -504,8 +504,8 @@ TEST_F(GameTest, CorridorsRunEitherWayAndOnlyMakeFloor) {
   MAPGRID(9, 4).ISSTAIRS = TRUE;
   CARVEHCORRIDOR(12, 7, 4);
   CARVEVCORRIDOR(9, 6, 20);
-  for (int y = 1; y <= MAPH; ++y)
-    for (int x = 1; x <= MAPW; ++x) {
+  for (int y = 1; y <= map_height; ++y)
+    for (int x = 1; x <= map_width; ++x) {
       const bool carved = (y == 4 && x >= 7 && x <= 12) || (x == 20 && y >= 6 && y <= 9);
       EXPECT_EQ(Walk(x, y), carved) << x << "," << y;
       if (carved) {
@@ -541,7 +541,7 @@ TEST_F(GameTest, LoreIdRotatesWithRoomAndDepthAndTakesTwoDraws) {
   }
   // Refused on the player's cell and on the stairs, the two draws all the same.
   for (int refuse = 0; refuse < 2; ++refuse) {
-    MAPGRID(11, 6) = TILETYPE{.GLYPH = 46, .FG = 7, .WALKABLE = TRUE, .ISSTAIRS = FLAG(refuse == 1)};
+    MAPGRID(11, 6) = TILETYPE{.GLYPH = 46, .FG = 7, .WALKABLE = TRUE, .ISSTAIRS = flag(refuse == 1)};
     PX = refuse == 0 ? 11 : 1;
     PY = refuse == 0 ? 6 : 1;
     testhost::set_draws({0.0f, 0.0f, 0.5f});
@@ -565,8 +565,8 @@ void Hall() {
   s.GLYPH = 62;
   PX = 5;
   PY = 5;
-  for (int i = 1; i <= MAXENEMIES; ++i) ENEMIES(i) = ENEMYTYPE{.ALIVE = TRUE, .KIND = WARDEN, .HP = 999, .FG = 3};
-  for (int i = 1; i <= MAXPICKUPS; ++i) PICKUPS(i) = PICKUPTYPE{.ACTIVE = TRUE, .KIND = 7, .X = 9};
+  for (int i = 1; i <= max_enemies; ++i) ENEMIES(i) = ENEMYTYPE{.ALIVE = TRUE, .KIND = WARDEN, .HP = 999, .FG = 3};
+  for (int i = 1; i <= max_pickups; ++i) PICKUPS(i) = PICKUPTYPE{.ACTIVE = TRUE, .KIND = 7, .X = 9};
 }
 
 }  // namespace
@@ -581,7 +581,7 @@ TEST_F(GameTest, WardenTakesTheFirstFreeEntryOnTheStairs) {
     testhost::reset();
     Hall();
     ROOMCOUNT = static_cast<int16_t>(c.rooms);
-    CLASSICALMODE = FLAG(c.classical);
+    CLASSICALMODE = flag(c.classical);
     const int wanted = std::min(c.depth + 2, 11);
     Script s;
     for (int i = 1; i <= c.placed; ++i) s.cell(20 + i, 8);
@@ -606,7 +606,7 @@ TEST_F(GameTest, WardenTakesTheFirstFreeEntryOnTheStairs) {
                 std::vector<int>({TRUE, WARDEN, 42, 12, c.warden_hp, 'B', 14}));
       ++next;
     }
-    for (int i = next; i <= MAXENEMIES; ++i) {
+    for (int i = next; i <= max_enemies; ++i) {
       // Stale entries lose only ALIVE.
       EXPECT_EQ(std::vector<int>({ENEMIES(i).ALIVE, ENEMIES(i).HP, ENEMIES(i).FG}), std::vector<int>({FALSE, 999, 3}))
           << "entry " << i;
@@ -624,7 +624,7 @@ TEST_F(GameTest, OnlyTheLastSupplyCanBeAScroll) {
                                     << c.last_draw << ", " << c.placed << " placed");
     testhost::reset();
     Hall();
-    CLASSICALMODE = FLAG(c.classical);
+    CLASSICALMODE = flag(c.classical);
     const int wanted = c.classical ? 3 : 6;
     Script s;
     const int horrors = std::min(c.depth + 2, 11);
@@ -647,7 +647,7 @@ TEST_F(GameTest, OnlyTheLastSupplyCanBeAScroll) {
                                   scroll ? 11 : fg[i % 4 + 1]}))
           << "supply " << i;
     }
-    for (int i = c.placed + 1; i <= MAXPICKUPS; ++i) {
+    for (int i = c.placed + 1; i <= max_pickups; ++i) {
       EXPECT_EQ(std::vector<int>({PICKUPS(i).ACTIVE, PICKUPS(i).KIND, PICKUPS(i).X}), std::vector<int>({FALSE, 7, 9}))
           << "entry " << i;
     }

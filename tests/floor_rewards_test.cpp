@@ -51,7 +51,7 @@ TEST_F(FloorRewardTest, BoonScreenFields) {
   FLOORREWARDOFFER(2) = IRONRESOLVE;
   FLOORREWARDOFFER(3) = DEEPOIL;
   PRINTAT(25, 1, 7, 0, "left from the cellar", 20);
-  MAINLOOPPASS();
+  main_loop_pass();
   ExpectFields({{3, 22, 14, Pad("THE CELLAR OFFERS A MOMENT OF QUIET", 40)},
                 {5, 25, 7, Pad("Depth 12 - choose one boon", 35)},
                 {8, 18, 11, Pad("[1] Hard-Earned Insight", 48)},
@@ -66,7 +66,7 @@ TEST_F(FloorRewardTest, BoonScreenFields) {
   FLOORREWARDOFFER(1) = STEADYMIND;
   FLOORREWARDOFFER(2) = ARCANERESERVOIR;
   DEPTH = 2;
-  MAINLOOPPASS();
+  main_loop_pass();
   ExpectFields({{5, 25, 7, Pad("Depth 2 - choose one boon", 35)},
                 {8, 18, 11, Pad("[1] Steady Mind", 48)},
                 {9, 22, 7, Pad("+10 maximum Sanity and restore 10 Sanity", 48)},
@@ -176,8 +176,8 @@ TEST_F(FloorRewardTest, BoonKeysInTheMainLoop) {
 namespace {
 int VisibleCells() {
   int n = 0;
-  for (int y = 1; y <= MAPH; ++y)
-    for (int x = 1; x <= MAPW; ++x) n += MAPGRID(x, y).VISIBLE != 0;
+  for (int y = 1; y <= map_height; ++y)
+    for (int x = 1; x <= map_width; ++x) n += MAPGRID(x, y).VISIBLE != 0;
   return n;
 }
 }  // namespace

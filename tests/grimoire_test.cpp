@@ -26,7 +26,7 @@ class Grimoire : public GameTest {
     SPELLSCROLL = 0;
   }
   static void KnowOnly(std::vector<int16_t> ids) {
-    for (int16_t id = 1; id <= SPELLCOUNT; ++id) SPELLS(id).KNOWN = FALSE;
+    for (int16_t id = 1; id <= spell_count; ++id) SPELLS(id).KNOWN = FALSE;
     for (int16_t id : ids) SPELLS(id).KNOWN = TRUE;
   }
   // The name rows of the window, rows 7, 9, 11 and 13, cols 9-48.
@@ -50,8 +50,8 @@ TEST_F(Grimoire, DrawsFrameTitleEntriesAndHelp) {
   Open();
   RENDERSPELLMENU();
   std::vector<Field> fields = {
-      {3, 6, 13, CHR(201) + Repeat(205, 46) + CHR(187)},
-      {19, 6, 13, CHR(200) + Repeat(205, 46) + CHR(188)},
+      {3, 6, 13, chr(201) + Repeat(205, 46) + chr(187)},
+      {19, 6, 13, chr(200) + Repeat(205, 46) + chr(188)},
       {4, 9, 15, Pad("GRIMOIRE (MP: 12/35) Known: 4/8", 40)},
       {6, 9, 8, Pad("", 40)},
       {7, 9, 15, Pad("> Candle Ward (6 MP)", 40), 1},
@@ -67,8 +67,8 @@ TEST_F(Grimoire, DrawsFrameTitleEntriesAndHelp) {
       {18, 9, 14, Pad("[M / ESC] Close", 40)},
   };
   for (int row = 4; row <= 18; ++row) {
-    fields.push_back({row, 6, 13, CHR(186)});
-    fields.push_back({row, 53, 13, CHR(186)});
+    fields.push_back({row, 6, 13, chr(186)});
+    fields.push_back({row, 53, 13, chr(186)});
     fields.push_back({row, 7, 13, "  "});  // interior margins
     fields.push_back({row, 49, 13, "    "});
   }
@@ -204,7 +204,7 @@ TEST_F(Grimoire, MapKeyOpensItAndItTakesTheKeysThroughTheMainLoop) {
   EXPECT_EQ(MSG, "You open your frayed grimoire...");
   EXPECT_EQ(NARR1, "kept");
   EXPECT_EQ(ENEMIES(1).X, 26);  // no turn
-  MAINLOOPPASS();
+  main_loop_pass();
   ExpectFields({{4, 9, 15, Pad("GRIMOIRE (MP: 30/30) Known: 4/8", 40)},
                 {20, 1, 14, Pad("You open your frayed grimoire...", 79)}});
 
@@ -215,7 +215,7 @@ TEST_F(Grimoire, MapKeyOpensItAndItTakesTheKeysThroughTheMainLoop) {
   EXPECT_EQ(ENEMIES(1).X, 26);
   EXPECT_EQ(SPELLMENUOPEN, FALSE);
   EXPECT_EQ(MSG, "You close your grimoire.");
-  MAINLOOPPASS();
+  main_loop_pass();
   EXPECT_NE(testhost::screen().text(4, 9, 8), "GRIMOIRE");
 
   // A cast from the open grimoire is answered by the horrors' turn.
@@ -230,7 +230,7 @@ TEST_F(Grimoire, MapKeyOpensItAndItTakesTheKeysThroughTheMainLoop) {
 TEST_F(Grimoire, CharacterOverlayTakesPrecedence) {
   Open();
   STATMENUOPEN = TRUE;
-  MAINLOOPPASS();
+  main_loop_pass();
   EXPECT_NE(testhost::screen().text(4, 9, 8), "GRIMOIRE");
   ASSERT_TRUE(RunKeys({"s"}));
   EXPECT_EQ(SPELLCURSOR, 1);

@@ -338,7 +338,7 @@ TEST_F(TurnTest, ChaseRangeIsDepthPlusSeven) {
 // Each failed try takes its two draws; the ring, the player's cell, another
 // horror, a wall and the horror's own cell all fail.
 TEST_F(HorrorTest, BlinkTriesAndBounds) {
-  Floor(1, 1, MAPW, MAPH);  // even the outer ring is floor here
+  Floor(1, 1, map_width, map_height);  // even the outer ring is floor here
   Floor(4, 4, 4, 4, FALSE);
   PX = 3;
   PY = 3;

@@ -141,7 +141,7 @@ TEST_F(Lore, StepReadsLoreAfterRoomEntry) {
   PX = 15;
   CURRENTROOMIDX = 0;
   PlaceLore(16, 6, 6);
-  CELLARTURN("d");
+  cellar_turn("d");
   EXPECT_EQ(MSG, "Found [Brass Oil Can]!");
   EXPECT_EQ(NARR3, "[+2 Sanity from a practical clue | +10 XP]");
   EXPECT_EQ(ROOMS(2).VISITED, TRUE);
@@ -156,7 +156,7 @@ TEST_F(Lore, PickupComesBeforeTheReading) {
   PICKUPS(1) = PICKUPTYPE{.ACTIVE = TRUE, .KIND = LAUDANUM, .X = 7, .Y = 6, .GLYPH = '!', .FG = 13};
   INVENTORY(2) = INVSLOTTYPE{.NAME = "Laudanum", .KIND = LAUDANUM, .COUNT = 2};
   PlaceLore(7, 6, 8);
-  CELLARTURN("d");
+  cellar_turn("d");
   EXPECT_EQ(PICKUPS(1).ACTIVE, FALSE);
   EXPECT_EQ(INVENTORY(2).COUNT, 3);
   EXPECT_EQ(MSG, "Found [Last Chalk Mark]!");
@@ -176,15 +176,15 @@ TEST_F(Lore, ReadingThatEmptiesSanityEndsTheRun) {
 
 TEST(LoreBank, FilledAtStartUpAndAgainAtRunStart) {
   testhost::reset();
-  STARTUP();
+  start_up();
   EXPECT_EQ(LOREBANK(1).TITLE, "Metallic-Smelling Letter");
   EXPECT_EQ(LOREBANK(8).SANITYCOST, 3.0f);
-  for (int16_t i = 1; i <= LOREENTRIES; ++i) LOREBANK(i) = LOREENTRYTYPE{};
+  for (int16_t i = 1; i <= lore_entries; ++i) LOREBANK(i) = LOREENTRYTYPE{};
   // Difficulty, class, name, then Enter starts the run.
   testhost::push_keys({"1", "1", "1"});
   testhost::type_text("Ada");
   testhost::push_key(keys::ENTER);
-  while (testhost::keys_waiting() > 0) ASSERT_TRUE(MAINLOOPPASS());
+  while (testhost::keys_waiting() > 0) ASSERT_TRUE(main_loop_pass());
   ASSERT_EQ(GAMESTATE, CELLAR);
   for (const Entry& e : kBank) {
     EXPECT_EQ("Found [" + LOREBANK(e.id).TITLE + "]!", e.lines[0]);

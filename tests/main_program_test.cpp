@@ -12,7 +12,7 @@ TEST(StartUp, SetsScreenTitleSeedAndBaseValues) {
   ENEMIES(2).ALIVE = TRUE;
   MSG = "old";
   KILLSCOUNT = 9;
-  STARTUP();
+  start_up();
   EXPECT_EQ(testhost::title(), "Gloamdeep");
   EXPECT_TRUE(testhost::seeded());
   EXPECT_EQ(testhost::seed_value(), clock_seconds());
@@ -34,7 +34,7 @@ TEST(StartUp, SetsScreenTitleSeedAndBaseValues) {
 }
 
 TEST_F(GameTest, PassPacesPresentsAndDrawsWithoutKey) {
-  EXPECT_TRUE(MAINLOOPPASS());
+  EXPECT_TRUE(main_loop_pass());
   EXPECT_EQ(testhost::rate_limit_calls(), 1);
   EXPECT_EQ(testhost::present_calls(), 2);
   EXPECT_EQ(testhost::auto_calls(), 1);
@@ -42,24 +42,24 @@ TEST_F(GameTest, PassPacesPresentsAndDrawsWithoutKey) {
   EXPECT_EQ(testhost::presented(), testhost::screen());
   EXPECT_EQ(testhost::screen().text(4, 22, 17), "G L O A M D E E P");
   EXPECT_EQ(GAMESTATE, STARTMENU);
-  for (int i = 0; i < 5; ++i) EXPECT_TRUE(MAINLOOPPASS());
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(main_loop_pass());
   EXPECT_EQ(testhost::rate_limit_calls(), 6);
 }
 
 // Keys pressed between two passes are handled one per pass, in order.
 TEST_F(GameTest, OneKeyPerPassOldestFirst) {
   testhost::push_keys({"1", keys::ESC, "1"});
-  MAINLOOPPASS();
+  main_loop_pass();
   EXPECT_EQ(GAMESTATE, DIFFICULTYMENU);
   EXPECT_EQ(testhost::keys_waiting(), 2u);
-  MAINLOOPPASS();
+  main_loop_pass();
   EXPECT_EQ(GAMESTATE, STARTMENU);
-  MAINLOOPPASS();
+  main_loop_pass();
   EXPECT_EQ(GAMESTATE, DIFFICULTYMENU);
   EXPECT_EQ(testhost::keys_waiting(), 0u);
   // A key the state ignores is used up all the same.
   testhost::push_keys({"x", "2"});
-  MAINLOOPPASS();
+  main_loop_pass();
   EXPECT_EQ(GAMESTATE, DIFFICULTYMENU);
   EXPECT_EQ(testhost::keys_waiting(), 1u);
 }
@@ -75,13 +75,13 @@ TEST_F(GameTest, EndTestOnlyInRunStates) {
     GAMESTATE = c.state;
     HP = c.hp;
     SANITY = c.sanity;
-    EXPECT_EQ(MAINLOOPPASS(), !c.ends) << "state " << c.state << " HP " << c.hp << " Sanity " << c.sanity;
+    EXPECT_EQ(main_loop_pass(), !c.ends) << "state " << c.state << " HP " << c.hp << " Sanity " << c.sanity;
   }
 }
 
 TEST_F(GameTest, EscOnStartMenuClearsAndQuits) {
   testhost::push_key(keys::ESC);
-  EXPECT_THROW(MAINLOOPPASS(), testhost::ProgramQuit);
+  EXPECT_THROW(main_loop_pass(), testhost::ProgramQuit);
   EXPECT_TRUE(RowBlank(4));
 }
 
@@ -89,38 +89,38 @@ TEST_F(GameTest, SummaryLoopKeys) {
   GAMESTATE = CELLAR;
   HP = 0;
   PLAYERNAME = "Ada";
-  EXPECT_FALSE(MAINLOOPPASS());
-  BEGINRUNSUMMARY();
+  EXPECT_FALSE(main_loop_pass());
+  begin_run_summary();
   EXPECT_EQ(testhost::present_calls(), 4);
   EXPECT_FALSE(testhost::presentation_manual());
   // Other keys, or none, change nothing however often they come.
   testhost::push_keys({"x", keys::ENTER, "1", keys::UP});
-  for (int i = 0; i < 6; ++i) EXPECT_FALSE(RUNSUMMARYPASS());
+  for (int i = 0; i < 6; ++i) EXPECT_FALSE(run_summary_pass());
   EXPECT_EQ(PLAYERNAME, "Ada");
   EXPECT_EQ(GAMESTATE, CELLAR);
   testhost::push_key("r");
-  EXPECT_TRUE(RUNSUMMARYPASS());
+  EXPECT_TRUE(run_summary_pass());
   EXPECT_EQ(PLAYERNAME, "");
   EXPECT_EQ(GAMESTATE, DIFFICULTYMENU);
   // The old HP of 0 ends nothing in the menus.
-  EXPECT_TRUE(MAINLOOPPASS());
+  EXPECT_TRUE(main_loop_pass());
   EXPECT_EQ(testhost::screen().text(3, 24, 19), "CHOOSE YOUR DESCENT");
   testhost::push_key(keys::ESC);
-  EXPECT_TRUE(MAINLOOPPASS());
+  EXPECT_TRUE(main_loop_pass());
   EXPECT_EQ(GAMESTATE, STARTMENU);
 }
 
 TEST_F(GameTest, SummaryLoopEscQuitsAndUpperRRestarts) {
   testhost::push_key("R");
-  EXPECT_TRUE(RUNSUMMARYPASS());
+  EXPECT_TRUE(run_summary_pass());
   testhost::push_key(keys::ESC);
-  EXPECT_THROW(RUNSUMMARYPASS(), testhost::ProgramQuit);
+  EXPECT_THROW(run_summary_pass(), testhost::ProgramQuit);
 }
 
 TEST_F(GameTest, EndMainLoopLeavesWithoutEndTest) {
-  ENDMAINLOOP();
-  EXPECT_FALSE(MAINLOOPPASS());
+  end_main_loop();
+  EXPECT_FALSE(main_loop_pass());
   testhost::push_key("r");
-  EXPECT_TRUE(RUNSUMMARYPASS());
-  EXPECT_TRUE(MAINLOOPPASS());
+  EXPECT_TRUE(run_summary_pass());
+  EXPECT_TRUE(main_loop_pass());
 }

@@ -15,11 +15,11 @@ using Pack = std::vector<Slot>;
 
 Pack PackNow() {
   Pack p;
-  for (int i = 1; i <= PACKSLOTS; ++i) p.push_back({INVENTORY(i).NAME, INVENTORY(i).KIND, INVENTORY(i).COUNT});
+  for (int i = 1; i <= pack_slots; ++i) p.push_back({INVENTORY(i).NAME, INVENTORY(i).KIND, INVENTORY(i).COUNT});
   return p;
 }
 void SetPack(const Pack& p) {
-  for (int i = 1; i <= PACKSLOTS; ++i) INVENTORY(i) = INVSLOTTYPE{p[i - 1].name, p[i - 1].kind, p[i - 1].count};
+  for (int i = 1; i <= pack_slots; ++i) INVENTORY(i) = INVSLOTTYPE{p[i - 1].name, p[i - 1].kind, p[i - 1].count};
 }
 
 const Pack kRegular = {{"Bandage", BANDAGE, 2}, {"Laudanum", LAUDANUM, 2}, {"LanternOil", LANTERNOIL, 1},
@@ -75,7 +75,7 @@ TEST_F(PackTest, PackRule) {
   for (const Case& c : cases) {
     SetPack(c.before);
     std::vector<int16_t> slots;
-    for (int16_t kind : c.items) slots.push_back(ADDTOPACK(kind));
+    for (int16_t kind : c.items) slots.push_back(add_to_pack(kind));
     EXPECT_EQ(slots, c.slots) << c.what;
     EXPECT_EQ(PackNow(), c.after) << c.what;
   }
@@ -133,13 +133,13 @@ TEST_F(PackTest, ScrollIsReadAndEndsTheRound) {
   Lay(2, ARCANESCROLL, 7, 6);
   Lay(3, LAUDANUM, 7, 6);
   int known = 0;
-  for (int id = 1; id <= SPELLCOUNT; ++id) known += SPELLS(id).KNOWN != 0;
+  for (int id = 1; id <= spell_count; ++id) known += SPELLS(id).KNOWN != 0;
   testhost::set_draws({0.0f});
   CHECKPICKUPAT(7, 6);
   EXPECT_EQ(MSG.rfind("Scroll found! Learned [", 0), 0u) << MSG;
   EXPECT_EQ(NARR3, "[New spell added to Grimoire | Press M to cast]");
   int knownAfter = 0;
-  for (int id = 1; id <= SPELLCOUNT; ++id) knownAfter += SPELLS(id).KNOWN != 0;
+  for (int id = 1; id <= spell_count; ++id) knownAfter += SPELLS(id).KNOWN != 0;
   EXPECT_EQ(knownAfter, known + 1);
   EXPECT_EQ(PICKUPS(1).ACTIVE, FALSE);  // taken before the scroll
   EXPECT_EQ(PICKUPS(2).ACTIVE, FALSE);  // the scroll never enters the pack
@@ -154,7 +154,7 @@ TEST_F(PackTest, StepPicksUpAfterRoomNarrationAndBeforeLore) {
   PX = 15;
   CURRENTROOMIDX = 0;
   Lay(1, LANTERNOIL, 16, 6);
-  CELLARTURN("d");
+  cellar_turn("d");
   EXPECT_EQ(PX, 16);
   EXPECT_EQ(ROOMS(2).VISITED, TRUE);
   EXPECT_EQ(MSG, "Picked up: LanternOil.");
@@ -164,7 +164,7 @@ TEST_F(PackTest, StepPicksUpAfterRoomNarrationAndBeforeLore) {
   // A lore tile on the next cell is read after the pickup and has the last word.
   Lay(2, BANDAGE, 17, 6);
   MAPGRID(17, 6).LOREID = 1;
-  CELLARTURN("d");
+  cellar_turn("d");
   EXPECT_EQ(MSG, "Found [" + LOREBANK(1).TITLE + "]!");
   EXPECT_EQ(PICKUPS(2).ACTIVE, FALSE);
   EXPECT_EQ(PackNow()[0].count, 3);

@@ -85,16 +85,16 @@ TEST_F(RoomNarration, RoomToRoomDirectly) {
 // the way back in gives the return lines, a new room its first lines.
 TEST_F(RoomNarration, StepsThroughTheCellarTurn) {
   SetLines("start");
-  CELLARTURN("d");  // (7, 6), still room 1
-  CELLARTURN("d");
-  CELLARTURN("d");  // (9, 6)
+  cellar_turn("d");  // (7, 6), still room 1
+  cellar_turn("d");
+  cellar_turn("d");  // (9, 6)
   EXPECT_EQ(MessageLines(), Lines({"start", "start", "start", "start"}));
-  CELLARTURN("d");  // (10, 6): corridor
+  cellar_turn("d");  // (10, 6): corridor
   EXPECT_EQ(CURRENTROOMIDX, 0);
   EXPECT_EQ(MSG, "start");
-  CELLARTURN("a");
+  cellar_turn("a");
   EXPECT_EQ(MessageLines(), Lines({"You step back into the soot-stained Chapel.", "You recoil into the familiar space.", "", ""}));
-  for (int i = 0; i < 7; ++i) CELLARTURN("d");  // (16, 6): room 2
+  for (int i = 0; i < 7; ++i) cellar_turn("d");  // (16, 6): room 2
   EXPECT_EQ(PX, 16);
   EXPECT_EQ(MSG, "You enter a collapsed Archive.");
   EXPECT_EQ(ROOMS(2).VISITED, TRUE);

@@ -46,14 +46,14 @@ TEST_F(RoomSearch, RefusalsWriteMsgAloneAndUseNoTurn) {
   for (const Case& c : {Case{10, false, "Nothing to examine in this narrow corridor."},  // doorway
                         {12, false, "Nothing to examine in this narrow corridor."},
                         {RoomX(4), true, "You have already searched this chamber."}}) {
-    ROOMS(4).SEARCHED = FLAG(c.searched);
+    ROOMS(4).SEARCHED = flag(c.searched);
     PX = c.x;
     SetLines("kept");
     Search({});
     EXPECT_EQ(MessageLines(), Lines({c.msg, "kept", "kept", "kept"}));
     EXPECT_EQ(TURNCONSUMED, FALSE);
     EXPECT_EQ(LANTERN, 50);
-    EXPECT_EQ(ROOMS(4).SEARCHED, FLAG(c.searched));
+    EXPECT_EQ(ROOMS(4).SEARCHED, flag(c.searched));
   }
 }
 
@@ -129,7 +129,7 @@ TEST_F(RoomSearch, ArchiveLedgersAboveTheChance) {
 TEST_F(RoomSearch, ArchiveScrollBelowTheChance) {
   StandIn(2);
   DEPTH = 1;
-  for (int16_t id = 1; id <= SPELLCOUNT; ++id) SPELLS(id).KNOWN = FLAG(id <= 4);
+  for (int16_t id = 1; id <= spell_count; ++id) SPELLS(id).KNOWN = flag(id <= 4);
   struct Case { int16_t classical; float roll; };
   // Spells 5 and 6 are left to learn; the second draw picks among them.
   for (const Case& c : {Case{FALSE, 0.345f}, {TRUE, 0.145f}}) {
@@ -212,13 +212,13 @@ TEST_F(RoomSearch, OssuaryFindBelowTheChance) {
     ROOMS(3).SEARCHED = FALSE;
     MAXMP = 30;
     MP = 26;
-    for (int16_t i = 1; i <= PACKSLOTS; ++i)
+    for (int16_t i = 1; i <= pack_slots; ++i)
       INVENTORY(i) = INVSLOTTYPE{.NAME = "x", .KIND = c.pack[i - 1].kind, .COUNT = c.pack[i - 1].count};
     Search({c.roll});
     EXPECT_EQ(MSG, "You reach into a dusty bone niche.");
     EXPECT_EQ(SANITY, 50);
     EXPECT_EQ(TURNCONSUMED, TRUE);
-    for (int16_t i = 1; i <= PACKSLOTS; ++i) {
+    for (int16_t i = 1; i <= pack_slots; ++i) {
       const INVSLOTTYPE& slot = INVENTORY(i);
       if (i == c.slot) {
         EXPECT_EQ(slot.KIND, BANDAGE) << "slot " << i;
@@ -260,12 +260,12 @@ TEST_F(RoomSearch, KeyESearchesAndTheHorrorsAnswer) {
   PY = 4;
   ENEMIES(1) = ENEMYTYPE{.ALIVE = TRUE, .KIND = STALKER, .X = int16_t(PX), .Y = 10, .HP = 22, .GLYPH = 'S', .FG = 12};
   for (int y = 5; y <= 12; ++y) SetCell(PX, y, true);
-  CELLARTURN("e");
+  cellar_turn("e");
   EXPECT_EQ(MP, 14);
   EXPECT_EQ(TURNCONSUMED, FALSE);
   const int16_t y = ENEMIES(1).Y;
   EXPECT_LT(y, 10);
-  CELLARTURN("E");
+  cellar_turn("E");
   EXPECT_EQ(MSG, "You have already searched this chamber.");
   EXPECT_EQ(ENEMIES(1).Y, y);
   EXPECT_EQ(MP, 14);

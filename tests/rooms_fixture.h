@@ -10,8 +10,8 @@ class RoomsTest : public GameTest {
 
   void SetUp() override {
     GameTest::SetUp();
-    for (int y = 1; y <= MAPH; ++y)
-      for (int x = 1; x <= MAPW; ++x) SetCell(x, y, false);
+    for (int y = 1; y <= map_height; ++y)
+      for (int x = 1; x <= map_width; ++x) SetCell(x, y, false);
     ROOMCOUNT = 4;
     for (int16_t k = 1; k <= 4; ++k) {
       ROOMTYPE& r = ROOMS(k);
@@ -31,7 +31,7 @@ class RoomsTest : public GameTest {
 
   static void SetCell(int x, int y, bool floor) {
     MAPGRID(x, y) = TILETYPE{.GLYPH = int16_t(floor ? '.' : 177), .FG = int16_t(floor ? 7 : 6),
-                             .WALKABLE = FLAG(floor), .OPAQUE = FLAG(!floor)};
+                             .WALKABLE = flag(floor), .OPAQUE = flag(!floor)};
   }
 
   static void SetLines(const std::string& text) { MSG = NARR1 = NARR2 = NARR3 = text; }

@@ -23,17 +23,17 @@ TEST_F(RunSummaryTest, DrawnBetweenThePresentsWithEveryField) {
   KILLSCOUNT = 3;
   FOUNDLORECOUNT = 2;
   SPELLSCASTCOUNT = 17;
-  for (int16_t id = 1; id <= SPELLCOUNT; ++id) SPELLS(id).KNOWN = FLAG(id == CANDLEWARD);
+  for (int16_t id = 1; id <= spell_count; ++id) SPELLS(id).KNOWN = flag(id == CANDLEWARD);
   PRINTAT(1, 1, 7, 0, "cellar", 6);
   const int presents = testhost::present_calls();
-  BEGINRUNSUMMARY();
+  begin_run_summary();
   EXPECT_EQ(testhost::present_calls(), presents + 2);
   EXPECT_FALSE(testhost::presentation_manual());
   EXPECT_EQ(testhost::presented(), testhost::screen());
 
   std::vector<Field> fields = {
-      {4, 16, 4, CHR(201) + Repeat(205, 46) + CHR(187)},
-      {18, 16, 4, CHR(200) + Repeat(205, 46) + CHR(188)},
+      {4, 16, 4, chr(201) + Repeat(205, 46) + chr(187)},
+      {18, 16, 4, chr(200) + Repeat(205, 46) + chr(188)},
       {5, 22, 12, Pad("YOUR BODY GAVE OUT IN THE DARK", 36)},
       {7, 20, 15, Pad("Wanderer (Brawler) - Level 1", 40)},
       {9, 20, 7, Pad("Depth Reached:    1", 40)},
@@ -44,8 +44,8 @@ TEST_F(RunSummaryTest, DrawnBetweenThePresentsWithEveryField) {
       {16, 20, 14, "[R] Descend Again     [ESC] Leave Cellar"},
   };
   for (int row = 5; row <= 17; ++row) {
-    fields.push_back({row, 16, 4, CHR(186)});
-    fields.push_back({row, 63, 4, CHR(186)});
+    fields.push_back({row, 16, 4, chr(186)});
+    fields.push_back({row, 63, 4, chr(186)});
   }
   for (int row : {6, 8, 14, 15, 17}) fields.push_back({row, 17, 4, std::string(46, ' ')});
   // The cells between the fields and the frame are the frame's blanks.
@@ -64,9 +64,9 @@ TEST_F(RunSummaryTest, DrawnBetweenThePresentsWithEveryField) {
   const TextScreen shown = testhost::screen();
   for (const std::string& k : std::vector<std::string>{"x", keys::ENTER, "1"}) {
     testhost::push_key(k);
-    EXPECT_FALSE(RUNSUMMARYPASS());
+    EXPECT_FALSE(run_summary_pass());
   }
-  EXPECT_FALSE(RUNSUMMARYPASS());
+  EXPECT_FALSE(run_summary_pass());
   EXPECT_EQ(testhost::screen(), shown);
 }
 
@@ -88,12 +88,12 @@ TEST_F(RunSummaryTest, NameLineCutAtFortyAndSpellsCountedOfEight) {
   CLASSTITLE = "Archivist";
   LVL = 1234;  // 41 characters in all
   SHOWRUNSUMMARY();
-  ExpectFields({{7, 20, 15, "ABCDEFGHIJKLMNOP (Archivist) - Level 123"}, {7, 60, 4, "   " + CHR(186)}});
+  ExpectFields({{7, 20, 15, "ABCDEFGHIJKLMNOP (Archivist) - Level 123"}, {7, 60, 4, "   " + chr(186)}});
 
   struct Case { std::vector<int16_t> known; std::string line; };
   for (const Case& c : {Case{{}, "Spells Mastered:  0/8"}, Case{{1, 2, 3, 4}, "Spells Mastered:  4/8"},
                         Case{{8}, "Spells Mastered:  1/8"}, Case{{1, 2, 3, 4, 5, 6, 7, 8}, "Spells Mastered:  8/8"}}) {
-    for (int16_t id = 1; id <= SPELLCOUNT; ++id) SPELLS(id).KNOWN = FALSE;
+    for (int16_t id = 1; id <= spell_count; ++id) SPELLS(id).KNOWN = FALSE;
     for (int16_t id : c.known) SPELLS(id).KNOWN = TRUE;
     SHOWRUNSUMMARY();
     ExpectFields({{12, 20, 7, Pad(c.line, 40)}});

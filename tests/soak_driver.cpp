@@ -45,8 +45,8 @@ WeightedKeys KeyTable() {
 
 // A step toward the stairs, so that runs go deep; walls still get in the way.
 std::string TowardStairs() {
-  for (int y = 1; y <= MAPH; ++y)
-    for (int x = 1; x <= MAPW; ++x)
+  for (int y = 1; y <= map_height; ++y)
+    for (int x = 1; x <= map_width; ++x)
       if (MAPGRID(x, y).ISSTAIRS != 0) {
         const int dx = x - PX, dy = y - PY;
         if (std::abs(dx) >= std::abs(dy)) return dx > 0 ? "d" : "a";
@@ -61,7 +61,7 @@ bool IsFlag(int16_t v) { return v == TRUE || v == FALSE; }
 
 }  // namespace
 
-std::string CHECKINVARIANTS() {
+std::string CheckInvariants() {
   if (testhost::violations() > 0) return "a host call out of range";
   if (GAMESTATE < 0 || GAMESTATE > 5) return "GAMESTATE " + std::to_string(GAMESTATE);
   if (!IsFlag(CLASSICALMODE) || !IsFlag(TURNCONSUMED) || !IsFlag(STATMENUOPEN) || !IsFlag(SPELLMENUOPEN))
@@ -70,32 +70,32 @@ std::string CHECKINVARIANTS() {
   for (float v : {HP, MAXHP, SANITY, MAXSANITY, MP, MAXMP, LANTERN})
     if (!Finite(v)) return "a pool is not finite";
   if (LANTERN < 0 || LANTERN > 100) return "LANTERN outside 0..100";
-  if (ROOMCOUNT < 0 || ROOMCOUNT > MAXROOMS) return "ROOMCOUNT " + std::to_string(ROOMCOUNT);
-  for (int y = 1; y <= MAPH; ++y)
-    for (int x = 1; x <= MAPW; ++x) {
+  if (ROOMCOUNT < 0 || ROOMCOUNT > max_rooms) return "ROOMCOUNT " + std::to_string(ROOMCOUNT);
+  for (int y = 1; y <= map_height; ++y)
+    for (int x = 1; x <= map_width; ++x) {
       const TILETYPE& t = MAPGRID(x, y);
       if (!IsFlag(t.WALKABLE) || !IsFlag(t.OPAQUE) || !IsFlag(t.ISDOOR) || !IsFlag(t.DOOROPEN) ||
           !IsFlag(t.ISSTAIRS) || !IsFlag(t.ISHOLE) || !IsFlag(t.SEEN) || !IsFlag(t.VISIBLE))
         return "a map flag holds neither TRUE nor FALSE";
     }
-  for (int i = 1; i <= MAXROOMS; ++i)
+  for (int i = 1; i <= max_rooms; ++i)
     if (!IsFlag(ROOMS(i).VISITED) || !IsFlag(ROOMS(i).SEARCHED)) return "a room flag is bad";
-  for (int i = 1; i <= MAXENEMIES; ++i) {
+  for (int i = 1; i <= max_enemies; ++i) {
     const ENEMYTYPE& e = ENEMIES(i);
     if (!IsFlag(e.ALIVE) || !IsFlag(e.WINDUP)) return "a horror flag is bad";
-    if (e.ALIVE != 0 && (e.X < 1 || e.X > MAPW || e.Y < 1 || e.Y > MAPH))
+    if (e.ALIVE != 0 && (e.X < 1 || e.X > map_width || e.Y < 1 || e.Y > map_height))
       return "a live horror off the map";
     if (e.ALIVE != 0 && e.STUN < 0) return "a negative stun";
   }
-  for (int i = 1; i <= MAXPICKUPS; ++i) {
+  for (int i = 1; i <= max_pickups; ++i) {
     const PICKUPTYPE& p = PICKUPS(i);
     if (!IsFlag(p.ACTIVE)) return "a pickup flag is bad";
-    if (p.ACTIVE != 0 && (p.X < 1 || p.X > MAPW || p.Y < 1 || p.Y > MAPH)) return "an item off the map";
+    if (p.ACTIVE != 0 && (p.X < 1 || p.X > map_width || p.Y < 1 || p.Y > map_height)) return "an item off the map";
   }
-  for (int i = 1; i <= SPELLCOUNT; ++i)
+  for (int i = 1; i <= spell_count; ++i)
     if (!IsFlag(SPELLS(i).KNOWN)) return "a spell flag is bad";
   if (GAMESTATE == CELLAR) {
-    if (PX < 1 || PX > MAPW || PY < 1 || PY > MAPH) return "the player off the map";
+    if (PX < 1 || PX > map_width || PY < 1 || PY > map_height) return "the player off the map";
     if (MAPGRID(PX, PY).WALKABLE == 0) return "the player on a cell that is not walkable";
     // The cellar screen owns rows 1 to 23 and columns 1 to 79 only.
     const TextScreen& s = testhost::screen();
@@ -104,17 +104,17 @@ std::string CHECKINVARIANTS() {
         if (s.at(r, c).ch != ' ') return "the cellar screen wrote row " + std::to_string(r);
   }
   if (GAMESTATE == TUNNEL) {
-    if (FPX < 1 || FPX > FPSIZE || FPY < 1 || FPY > FPSIZE) return "the player off the tunnel grid";
+    if (FPX < 1 || FPX > fp_size || FPY < 1 || FPY > fp_size) return "the player off the tunnel grid";
     if (FPMAP(FPX, FPY) == FPROCK) return "the player inside the rock";
     if (FPDIR < NORTH || FPDIR > WEST) return "a facing outside NORTH..WEST";
     if (MAPGRID(FPRETX, FPRETY).WALKABLE == 0) return "the tunnel returns to a cell that is not walkable";
-    for (int i = 1; i <= MAXFPENEMIES; ++i) {
+    for (int i = 1; i <= max_fp_enemies; ++i) {
       const ENEMYTYPE& e = FPENEMIES(i);
       if (!IsFlag(e.ALIVE) || !IsFlag(e.WINDUP)) return "a tunnel horror flag is bad";
-      if (e.ALIVE != 0 && (e.X < 1 || e.X > FPSIZE || e.Y < 1 || e.Y > FPSIZE))
+      if (e.ALIVE != 0 && (e.X < 1 || e.X > fp_size || e.Y < 1 || e.Y > fp_size))
         return "a tunnel horror off the grid";
     }
-    for (int i = 1; i <= MAXFPITEMS; ++i)
+    for (int i = 1; i <= max_fp_items; ++i)
       if (!IsFlag(FPITEMS(i).ACTIVE)) return "a relic flag is bad";
   }
   for (int r = 1; r <= 30; ++r)
@@ -122,7 +122,7 @@ std::string CHECKINVARIANTS() {
   return "";
 }
 
-SoakReport RUNSOAK(uint32_t seed, uint64_t max_keys) {
+SoakReport RunSoak(uint32_t seed, uint64_t max_keys) {
   SoakReport report;
   std::mt19937 keygen(seed ^ 0x9e3779b9u);
   const WeightedKeys table = KeyTable();
@@ -140,7 +140,7 @@ SoakReport RUNSOAK(uint32_t seed, uint64_t max_keys) {
     ++report.keys;
   };
   auto check = [&](const char* where) {
-    std::string broken = CHECKINVARIANTS();
+    std::string broken = CheckInvariants();
     if (!broken.empty() && report.failure.empty())
       report.failure = broken + " (" + where + ", after " + std::to_string(report.keys) + " keys)";
     return broken.empty();
@@ -149,14 +149,14 @@ SoakReport RUNSOAK(uint32_t seed, uint64_t max_keys) {
   testhost::reset(seed);
   while (report.keys < max_keys && report.failure.empty()) {
     try {
-      STARTUP();
+      start_up();
       ++report.starts;
       for (;;) {
         bool in_loop = true;
         while (in_loop && report.keys < max_keys) {
           send_key();
           const int16_t before = GAMESTATE;
-          in_loop = MAINLOOPPASS();
+          in_loop = main_loop_pass();
           if (before == CELLAR && GAMESTATE == TUNNEL) ++report.tunnels;
           ++report.passes;
           if (GAMESTATE == CELLAR && DEPTH > report.deepest) report.deepest = DEPTH;
@@ -164,11 +164,11 @@ SoakReport RUNSOAK(uint32_t seed, uint64_t max_keys) {
         }
         if (report.keys >= max_keys) return report;
         ++report.runs;
-        BEGINRUNSUMMARY();
+        begin_run_summary();
         bool restarted = false;
         while (!restarted && report.keys < max_keys) {
           send_key();
-          restarted = RUNSUMMARYPASS();
+          restarted = run_summary_pass();
           ++report.passes;
         }
       }

@@ -15,7 +15,7 @@ struct SoakReport {
 };
 
 // Plays until `max_keys` keys were sent or a check fails.
-SoakReport RUNSOAK(uint32_t seed, uint64_t max_keys);
+SoakReport RunSoak(uint32_t seed, uint64_t max_keys);
 
 // The first broken promise of the current pass, or the empty text.
-std::string CHECKINVARIANTS();
+std::string CheckInvariants();

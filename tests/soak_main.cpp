@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   const unsigned long long keys = argc > 1 ? std::strtoull(argv[1], nullptr, 10) : 1000000;
   const unsigned seed = argc > 2 ? static_cast<unsigned>(std::strtoul(argv[2], nullptr, 10)) : 1;
   const auto start = std::chrono::steady_clock::now();
-  const SoakReport r = RUNSOAK(seed, keys);
+  const SoakReport r = RunSoak(seed, keys);
   const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("seed %u: %llu runs, %llu keys, %llu passes, %llu program starts, deepest %d, %llu tunnels, %.1f s, %.0f passes/s\n",
               seed, static_cast<unsigned long long>(r.runs), static_cast<unsigned long long>(r.keys),

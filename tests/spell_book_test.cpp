@@ -26,7 +26,7 @@ const Row kTable[] = {
 
 std::vector<int16_t> Known() {
   std::vector<int16_t> ids;
-  for (int16_t id = 1; id <= SPELLCOUNT; ++id)
+  for (int16_t id = 1; id <= spell_count; ++id)
     if (SPELLS(id).KNOWN != 0) ids.push_back(id);
   return ids;
 }
@@ -69,7 +69,7 @@ TEST_F(SpellBook, RunStartResetsForTheChosenDifficulty) {
     ASSERT_TRUE(RunKeys({"1", c.difficulty, "x", keys::ENTER}));
     ASSERT_EQ(GAMESTATE, CELLAR);
     EXPECT_EQ(Known(), c.known) << "difficulty " << c.difficulty;
-    for (int16_t id = 1; id <= SPELLCOUNT; ++id) EXPECT_EQ(SPELLS(id).RANK, 1) << id;
+    for (int16_t id = 1; id <= spell_count; ++id) EXPECT_EQ(SPELLS(id).RANK, 1) << id;
   }
 }
 
@@ -152,7 +152,7 @@ TEST_F(SpellBook, FallbacksCapMpAndHideALevelUp) {
   };
   for (const Case& c : cases) {
     INITPLAYERSTATS();
-    for (int16_t id = 1; id <= SPELLCOUNT; ++id) {
+    for (int16_t id = 1; id <= spell_count; ++id) {
       SPELLS(id).KNOWN = TRUE;
       SPELLS(id).RANK = 3;
     }
@@ -191,7 +191,7 @@ TEST_F(SpellBook, TomeRaisesCandleWardTwiceThenFallsBack) {
   UPGRADERANDOMSPELL();
   EXPECT_EQ(testhost::draws_taken(), taken + 2);
   EXPECT_EQ(SPELLS(CANDLEWARD).RANK, 3);
-  for (int16_t id = 2; id <= SPELLCOUNT; ++id) EXPECT_EQ(SPELLS(id).RANK, 1) << id;
+  for (int16_t id = 2; id <= spell_count; ++id) EXPECT_EQ(SPELLS(id).RANK, 1) << id;
   EXPECT_EQ(MP, 15.0f);
   EXPECT_EQ(XP, 25);
   EXPECT_EQ(MSG, "You read a Greater Tome.");

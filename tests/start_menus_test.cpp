@@ -3,7 +3,7 @@
 #include "fixture.h"
 
 TEST_F(GameTest, StartScreenFields) {
-  MAINLOOPPASS();
+  main_loop_pass();
   ExpectFields({{4, 22, 14, "G L O A M D E E P" + std::string(23, ' ')},
                 {6, 18, 8, "Something breathes beneath the damp flagstones. "},
                 {10, 26, 15, "[1] Begin Descent       "},
@@ -15,7 +15,7 @@ TEST_F(GameTest, StartScreenFields) {
 TEST_F(GameTest, StartScreenIgnoresOtherKeys) {
   for (const std::string& k : std::vector<std::string>{"2", "9", "0", "a", keys::ENTER, keys::UP, keys::DOWN, " "}) {
     testhost::push_key(k);
-    MAINLOOPPASS();
+    main_loop_pass();
     EXPECT_EQ(GAMESTATE, STARTMENU);
   }
   EXPECT_FALSE(testhost::quit_called());
@@ -23,7 +23,7 @@ TEST_F(GameTest, StartScreenIgnoresOtherKeys) {
 
 TEST_F(GameTest, DifficultyScreenFields) {
   RunKeys({"1"});
-  MAINLOOPPASS();
+  main_loop_pass();
   ExpectFields({{3, 24, 14, "CHOOSE YOUR DESCENT" + std::string(13, ' ')},
                 {7, 10, 15, "[1] Regular"},
                 {8, 14, 7, "The original Gloamdeep experience."},

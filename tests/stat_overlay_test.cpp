@@ -40,8 +40,8 @@ TEST_F(StatOverlayTest, DrawsFrameAndSheet) {
   PRINTAT(10, 52, 7, 0, "map", 3);
   RENDERSTATMENU();
   std::vector<Field> fields = {
-      {3, 8, 14, CHR(201) + Repeat(205, 42) + CHR(187)},
-      {19, 8, 14, CHR(200) + Repeat(205, 42) + CHR(188)},
+      {3, 8, 14, chr(201) + Repeat(205, 42) + chr(187)},
+      {19, 8, 14, chr(200) + Repeat(205, 42) + chr(188)},
       {4, 11, 15, Pad("Ada (Archivist) Lv.3", 38)},
       {6, 11, 7, Pad("HP:     48/120", 18)},
       {7, 11, 7, Pad("SANITY: 46/120", 18)},
@@ -61,8 +61,8 @@ TEST_F(StatOverlayTest, DrawsFrameAndSheet) {
       {10, 52, 7, "map"},
   };
   for (int row = 4; row <= 18; ++row) {
-    fields.push_back({row, 8, 14, CHR(186)});
-    fields.push_back({row, 51, 14, CHR(186)});
+    fields.push_back({row, 8, 14, chr(186)});
+    fields.push_back({row, 51, 14, chr(186)});
   }
   // The rows between the field groups stay blank inside the frame.
   for (int row : {5, 10, 16}) fields.push_back({row, 9, 14, std::string(42, ' ')});

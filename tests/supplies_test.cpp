@@ -201,18 +201,18 @@ TEST_F(Supplies, DigitKeysOnTheCellarMap) {
   ENEMYTYPE& chaser = Place(1, STALKER, 26, 10, 22);
   HP = 50;
   // An empty slot: no turn, so the Stalker stays put.
-  CELLARTURN("3");
+  cellar_turn("3");
   EXPECT_EQ(MSG, "Slot 3 is empty.");
   EXPECT_EQ(chaser.X, 26);
   // Keys without a slot do nothing at all.
   for (const char* key : {"0", "6", "9"}) {
     SetLines("old");
-    CELLARTURN(key);
+    cellar_turn(key);
     EXPECT_EQ(MSG, "old") << key;
     EXPECT_EQ(chaser.X, 26);
   }
   // A used slot takes the turn and the horrors answer.
-  CELLARTURN("1");
+  cellar_turn("1");
   EXPECT_EQ(HP, 87);
   EXPECT_EQ(INVENTORY(1).COUNT, 0);
   EXPECT_NE(chaser.X, 26);

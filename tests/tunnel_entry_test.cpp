@@ -29,9 +29,9 @@ class TunnelEntry : public TunnelTest {
   static void RelicTry(std::vector<float>& d, int x, int y) { d.insert(d.end(), {Pick(x - 3, 8), Pick(y - 2, 9)}); }
   static std::vector<std::string> Grid() {
     std::vector<std::string> rows;
-    for (int y = 1; y <= FPSIZE; ++y) {
+    for (int y = 1; y <= fp_size; ++y) {
       std::string r;
-      for (int x = 1; x <= FPSIZE; ++x) r += FPMAP(x, y) == FPROCK ? '#' : FPMAP(x, y) == FPEXIT ? 'E' : '.';
+      for (int x = 1; x <= fp_size; ++x) r += FPMAP(x, y) == FPROCK ? '#' : FPMAP(x, y) == FPEXIT ? 'E' : '.';
       rows.push_back(r);
     }
     return rows;
@@ -56,7 +56,7 @@ TEST_F(TunnelEntry, TheHoleKeyBuildsTheTunnelWithoutATurn) {
   RelicTry(d, 6, 6);    // slot 3, on the same cell
   const size_t n = d.size();
   testhost::set_draws(d);
-  CELLARTURN("d");
+  cellar_turn("d");
 
   EXPECT_EQ(testhost::draws_taken(), n);
   EXPECT_EQ(GAMESTATE, TUNNEL);
@@ -115,7 +115,7 @@ TEST_F(TunnelEntry, TheHoleKeyBuildsTheTunnelWithoutATurn) {
   HANDLEFIRSTPERSONINPUT(keys::ESC);
   ASSERT_EQ(GAMESTATE, CELLAR);
   EXPECT_EQ(PX, 20);
-  CELLARTURN("d");
+  cellar_turn("d");
   EXPECT_EQ(GAMESTATE, CELLAR);
   EXPECT_EQ(MSG, "Damp stone blocks your path.");
 }
@@ -192,12 +192,12 @@ TEST_F(TunnelEntry, ClassicalTunnelsHoldTougherHorrorsAndOneRelicOfAnyKind) {
 TEST_F(TunnelEntry, RandomTunnelsKeepTheirPromises) {
   testhost::reset(777);
   for (int run = 0; run < 300; ++run) {
-    CLASSICALMODE = FLAG(run % 2 == 1);
+    CLASSICALMODE = flag(run % 2 == 1);
     ENTERWALLHOLE(21, 10);
     MAPGRID(21, 10).ISHOLE = TRUE;
-    for (int y = 1; y <= FPSIZE; ++y)
-      for (int x = 1; x <= FPSIZE; ++x) {
-        const bool border = x == 1 || y == 1 || x == FPSIZE || y == FPSIZE;
+    for (int y = 1; y <= fp_size; ++y)
+      for (int x = 1; x <= fp_size; ++x) {
+        const bool border = x == 1 || y == 1 || x == fp_size || y == fp_size;
         if (border) {
           ASSERT_EQ(FPMAP(x, y), FPROCK);
         }

@@ -11,12 +11,12 @@ class TunnelTest : public GameTest {
  protected:
   void SetUp() override {
     GameTest::SetUp();
-    for (int y = 1; y <= FPSIZE; ++y)
-      for (int x = 1; x <= FPSIZE; ++x)
-        FPMAP(x, y) = (x == 1 || y == 1 || x == FPSIZE || y == FPSIZE) ? FPROCK : FPOPEN;
+    for (int y = 1; y <= fp_size; ++y)
+      for (int x = 1; x <= fp_size; ++x)
+        FPMAP(x, y) = (x == 1 || y == 1 || x == fp_size || y == fp_size) ? FPROCK : FPOPEN;
     FPMAP(2, 6) = FPEXIT;
-    for (int i = 1; i <= MAXFPENEMIES; ++i) FPENEMIES(i) = ENEMYTYPE{};
-    for (int i = 1; i <= MAXFPITEMS; ++i) FPITEMS(i) = PICKUPTYPE{};
+    for (int i = 1; i <= max_fp_enemies; ++i) FPENEMIES(i) = ENEMYTYPE{};
+    for (int i = 1; i <= max_fp_items; ++i) FPITEMS(i) = PICKUPTYPE{};
     FPX = 2;
     FPY = 6;
     FPDIR = EAST;

@@ -90,7 +90,7 @@ TEST_F(TunnelHorrors, ReachAndLineByKind) {
     if (c.kind == MIRRORSHADE && c.x == 5) At(4, 6);
     Horror(1, c.kind, c.x, c.y);
     UPDATEFPENEMIES();
-    EXPECT_EQ(FPENEMIES(1).WINDUP, FLAG(c.windsUp)) << c.why;
+    EXPECT_EQ(FPENEMIES(1).WINDUP, flag(c.windsUp)) << c.why;
   }
 }
 
@@ -174,8 +174,8 @@ TEST_F(TunnelHorrors, StunsAndSeveralBlowsInOneTurn) {
 }
 
 TEST_F(TunnelHorrors, TheMainLoopAnswersOnlyKeysThatUseATurn) {
-  for (int y = 2; y <= MAPH - 1; ++y)
-    for (int x = 2; x <= MAPW - 1; ++x) MAPGRID(x, y) = TILETYPE{.GLYPH = '.', .FG = 7, .WALKABLE = TRUE};
+  for (int y = 2; y <= map_height - 1; ++y)
+    for (int x = 2; x <= map_width - 1; ++x) MAPGRID(x, y) = TILETYPE{.GLYPH = '.', .FG = 7, .WALKABLE = TRUE};
   PX = FPRETX = 20;
   PY = FPRETY = 10;
   At(3, 6);
@@ -194,7 +194,7 @@ TEST_F(TunnelHorrors, TheMainLoopAnswersOnlyKeysThatUseATurn) {
   EXPECT_EQ(FPENEMIES(1).X, 7) << "the key that leaves uses no turn";
   // The screen of the pass is the tunnel's while in the tunnel.
   GAMESTATE = TUNNEL;
-  ASSERT_TRUE(MAINLOOPPASS());
+  ASSERT_TRUE(main_loop_pass());
   EXPECT_EQ(testhost::screen().text(1, 58, 10), "HOLE: EAST");
   // A blow that takes the last HP ends the run after the pass.
   HP = 5;

@@ -12,7 +12,7 @@ class TunnelSpells : public TunnelTest {
  protected:
   void SetUp() override {
     TunnelTest::SetUp();
-    for (int16_t id = 1; id <= SPELLCOUNT; ++id) SPELLS(id).KNOWN = TRUE;
+    for (int16_t id = 1; id <= spell_count; ++id) SPELLS(id).KNOWN = TRUE;
     MP = MAXMP = 40;
     OCCULT = WILL = 4;
     SPELLMENUOPEN = TRUE;

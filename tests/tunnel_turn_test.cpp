@@ -11,8 +11,8 @@ class TunnelTurn : public TunnelTest {
   void SetUp() override {
     TunnelTest::SetUp();
     // A cellar for the way back: open floor, the player beside a spent hole.
-    for (int y = 2; y <= MAPH - 1; ++y)
-      for (int x = 2; x <= MAPW - 1; ++x) MAPGRID(x, y) = TILETYPE{.GLYPH = '.', .FG = 7, .WALKABLE = TRUE};
+    for (int y = 2; y <= map_height - 1; ++y)
+      for (int x = 2; x <= map_width - 1; ++x) MAPGRID(x, y) = TILETYPE{.GLYPH = '.', .FG = 7, .WALKABLE = TRUE};
     FPRETX = 20;
     FPRETY = 10;
     PX = 20;
@@ -163,7 +163,7 @@ TEST_F(TunnelTurn, StrikingTheAirAndKeysWithoutMeaning) {
   Key("e");
   EXPECT_EQ(MSG, "There is no horror in reach.");
   SetLines("n");
-  const auto before = SHARED;
+  const auto before = shared;
   for (const char* k : {"0", "6", "9", "x", "q", "\t", "\r"}) {
     Key(k);
     EXPECT_EQ(TURNCONSUMED, FALSE) << k;
@@ -237,7 +237,7 @@ TEST_F(TunnelTurn, DefeatCountsPaysAndGrantsExperience) {
 }
 
 TEST_F(TunnelTurn, RelicsIntoThePackOrReadAtOnce) {
-  for (int16_t id = 1; id <= SPELLCOUNT; ++id) SPELLS(id).KNOWN = FALSE;
+  for (int16_t id = 1; id <= spell_count; ++id) SPELLS(id).KNOWN = FALSE;
   INITINVENTORY();
   SPELLS(SOULBOLT).KNOWN = TRUE;
   SPELLS(SOULBOLT).RANK = 1;

@@ -85,8 +85,8 @@ TEST_F(TunnelView, TheWayOutAndARayThatMeetsNothing) {
   RENDERFIRSTPERSON();
   EXPECT_NE(testhost::screen().at(10, 28).ch, 'O');
   // With no rock at all a ray from the grid's edge runs its whole march.
-  for (int y = 1; y <= FPSIZE; ++y)
-    for (int x = 1; x <= FPSIZE; ++x) FPMAP(x, y) = FPOPEN;
+  for (int y = 1; y <= fp_size; ++y)
+    for (int x = 1; x <= fp_size; ++x) FPMAP(x, y) = FPOPEN;
   At(1, 6, EAST);
   RENDERFIRSTPERSON();
   ExpectColumn(28, 9, 10, 176, 8);
@@ -161,7 +161,7 @@ TEST_F(TunnelView, SidePanelAndMessageLines) {
 }
 
 TEST_F(TunnelView, OnlyOneOverlayOnTop) {
-  for (int16_t id = 1; id <= SPELLCOUNT; ++id) SPELLS(id).KNOWN = TRUE;
+  for (int16_t id = 1; id <= spell_count; ++id) SPELLS(id).KNOWN = TRUE;
   STATMENUOPEN = TRUE;
   SPELLMENUOPEN = TRUE;
   const TextScreen both = Render();

@@ -16,15 +16,15 @@ class WaitListen : public RoomsTest {
     // The player in the open, clear of every wall, so any offset fits the map.
     PX = 27;
     PY = 10;
-    for (int y = 2; y < MAPH; ++y)
-      for (int x = 2; x < MAPW; ++x) SetCell(x, y, true);
+    for (int y = 2; y < map_height; ++y)
+      for (int x = 2; x < map_width; ++x) SetCell(x, y, true);
   }
   static void Horror(int16_t i, int dx, int dy, int16_t alive = TRUE) {
     ENEMIES(i) = ENEMYTYPE{.ALIVE = alive, .KIND = WHISPERER, .X = int16_t(PX + dx), .Y = int16_t(PY + dy),
                            .HP = 10, .GLYPH = 'W', .FG = 13};
   }
   static void ClearHorrors() {
-    for (int16_t i = 1; i <= MAXENEMIES; ++i) ENEMIES(i) = ENEMYTYPE{};
+    for (int16_t i = 1; i <= max_enemies; ++i) ENEMIES(i) = ENEMYTYPE{};
   }
   static Lines Heard(const std::string& direction, int distance) {
     return {"You hold your breath and listen...", "Faint scraping echoes from the " + direction + ".",
@@ -113,17 +113,17 @@ TEST_F(WaitListen, TunnelListensForTunnelHorrors) {
 TEST_F(WaitListen, KeysWaitAndHorrorsAct) {
   testhost::set_draws({});
   ENEMIES(1) = ENEMYTYPE{.ALIVE = TRUE, .KIND = STALKER, .X = int16_t(PX + 6), .Y = PY, .HP = 22, .GLYPH = 'S', .FG = 12};
-  CELLARTURN(".");
+  cellar_turn(".");
   EXPECT_EQ(PX, 27);
   EXPECT_EQ(MP, 11);
   EXPECT_EQ(TURNCONSUMED, FALSE);
   EXPECT_EQ(MSG, "You hold your breath and listen...");
   EXPECT_NE(ENEMIES(1).X, PX + 6);  // the Stalker closed in
   EXPECT_EQ(MAPGRID(PX, PY).VISIBLE, TRUE);
-  CELLARTURN(" ");
+  cellar_turn(" ");
   EXPECT_EQ(MP, 12);
   // With the stats overlay open the key is the overlay's.
   STATMENUOPEN = TRUE;
-  CELLARTURN(".");
+  cellar_turn(".");
   EXPECT_EQ(MP, 12);
 }

@@ -10,40 +10,40 @@
 #include "tunnels/tunnel_geometry.h"
 #include "tunnels/tunnel_sprites.h"
 
-Array1<float, FPVIEWW> COLUMNDEPTH;
-Array2<float, FPVIEWW, FPVIEWH> CELLDEPTH;
+array_1d<float, view_width> COLUMNDEPTH;
+array_2d<float, view_width, view_height> CELLDEPTH;
 
 namespace {
 
-enum class Hit { none, rock, exit };
+enum class hit_kind { none, rock, exit };
 
 // One ray from the centre of the player's cell; returns the distance marched.
 // Kept in single precision step by step: the wall heights depend on it.
-float march(float a, Hit& hit) {
+float march(float a, hit_kind& hit) {
   const float sx = static_cast<float>(std::cos(static_cast<double>(a)) * 0.08);
   const float sy = static_cast<float>(std::sin(static_cast<double>(a)) * 0.08);
   float rx = static_cast<float>(FPX + 0.5);
   float ry = static_cast<float>(FPY + 0.5);
   float t = 0.0f;
-  hit = Hit::none;
+  hit = hit_kind::none;
   while (t < 10.0f) {
     rx += sx;
     ry += sy;
     t = static_cast<float>(static_cast<double>(t) + 0.08);
     const int cx = static_cast<int>(std::floor(rx));
     const int cy = static_cast<int>(std::floor(ry));
-    if (cx < 1 || cx > FPSIZE || cy < 1 || cy > FPSIZE) {
-      hit = Hit::rock;
+    if (cx < 1 || cx > fp_size || cy < 1 || cy > fp_size) {
+      hit = hit_kind::rock;
       break;
     }
     if (cx == FPX && cy == FPY) continue;  // the way out underfoot is no wall
     const int16_t cell = FPMAP(cx, cy);
     if (cell == FPROCK) {
-      hit = Hit::rock;
+      hit = hit_kind::rock;
       break;
     }
     if (cell == FPEXIT) {
-      hit = Hit::exit;
+      hit = hit_kind::exit;
       break;
     }
   }
@@ -53,13 +53,13 @@ float march(float a, Hit& hit) {
 void cell(int16_t row, int16_t col, int16_t fg, int code) {
   screen_locate(row, col);
   screen_color(fg, 0);
-  screen_print(CHR(code));
+  screen_print(chr(code));
 }
 
-void drawWalls(float base) {
-  for (int16_t c = 1; c <= FPVIEWW; ++c) {
+void draw_walls(float base) {
+  for (int16_t c = 1; c <= view_width; ++c) {
     const float a = static_cast<float>(static_cast<double>(base) - 0.55 + (c - 1) / 54.0 * 1.1);
-    Hit hit;
+    hit_kind hit;
     const float t = march(a, hit);
     float d = static_cast<float>(static_cast<double>(t) * std::cos(static_cast<double>(a - base)));
     if (d < 0.25f) d = 0.25f;
@@ -71,7 +71,7 @@ void drawWalls(float base) {
     const int bottom = top + h - 1;
     int glyph = 176;
     int16_t colour = 8;
-    if (hit == Hit::exit) {
+    if (hit == hit_kind::exit) {
       glyph = 'O';
       colour = 14;
     } else if (d < 1.8f) {
@@ -83,7 +83,7 @@ void drawWalls(float base) {
       glyph = 177;
     }
 
-    for (int16_t r = 1; r <= FPVIEWH; ++r) {
+    for (int16_t r = 1; r <= view_height; ++r) {
       CELLDEPTH(c, r) = 1000.0f;
       if (r < top)
         cell(r, c, 0, ' ');
@@ -99,7 +99,7 @@ void drawWalls(float base) {
 
 std::string pool(float value) { return format_number(round_even(value)); }
 
-std::string packLine(int16_t i) {
+std::string pack_row(int16_t i) {
   const INVSLOTTYPE& s = INVENTORY(i);
   if (s.COUNT > 0 && s.KIND > 0) {
     std::string name = s.NAME.substr(0, 10);
@@ -109,7 +109,7 @@ std::string packLine(int16_t i) {
   return format_number(i) + ":(empty)";
 }
 
-const char* horrorName(int16_t kind) {
+const char* horror_name(int16_t kind) {
   switch (kind) {
     case WHISPERER: return "WHISPERER";
     case STALKER: return "STALKER";
@@ -118,7 +118,7 @@ const char* horrorName(int16_t kind) {
   }
 }
 
-void drawPanel() {
+void draw_panel() {
   static const char* const facing[] = {"NORTH", "EAST ", "SOUTH", "WEST "};
   const std::string label = (FPDIR >= NORTH && FPDIR <= WEST) ? facing[FPDIR] : "";
   PRINTAT(1, 58, 12, 0, "HOLE: " + label, 22);
@@ -127,16 +127,16 @@ void drawPanel() {
   PRINTAT(4, 58, 15, 0, "FUEL:   " + pool(LANTERN), 22);
   PRINTAT(5, 58, 11, 0, "MP:     " + pool(MP) + "/" + pool(MAXMP), 22);
   PRINTAT(6, 58, 14, 0, "-- PACK [1-5] --", 22);
-  for (int16_t i = 1; i <= PACKSLOTS; ++i) {
+  for (int16_t i = 1; i <= pack_slots; ++i) {
     const bool filled = INVENTORY(i).COUNT > 0 && INVENTORY(i).KIND > 0;
-    PRINTAT(static_cast<int16_t>(6 + i), 58, filled ? 7 : 8, 0, packLine(i), 22);
+    PRINTAT(static_cast<int16_t>(6 + i), 58, filled ? 7 : 8, 0, pack_row(i), 22);
   }
   // Only the first horror winding up is named.
   std::string warning;
-  for (int16_t i = 1; i <= MAXFPENEMIES; ++i) {
+  for (int16_t i = 1; i <= max_fp_enemies; ++i) {
     const ENEMYTYPE& e = FPENEMIES(i);
     if ((e.ALIVE & e.WINDUP) != 0) {
-      warning = horrorName(e.KIND);
+      warning = horror_name(e.KIND);
       break;
     }
   }
@@ -158,12 +158,12 @@ void drawPanel() {
 void RENDERFIRSTPERSON() {
   const float base = FPBASEANGLE();
   for (int k = 1; k <= 5; ++k) SPRITEART(k).clear();
-  drawWalls(base);
+  draw_walls(base);
   draw_relic_sprites();
   draw_horror_sprites();
-  const std::string divider = " " + CHR(179) + " ";
-  for (int16_t row = 1; row <= FPVIEWH; ++row) PRINTAT(row, 55, 8, 0, divider, 3);
-  drawPanel();
-  RENDERMESSAGELINES();
-  RENDEROPENOVERLAY();
+  const std::string divider = " " + chr(179) + " ";
+  for (int16_t row = 1; row <= view_height; ++row) PRINTAT(row, 55, 8, 0, divider, 3);
+  draw_panel();
+  draw_message_lines();
+  draw_open_overlay();
 }

@@ -3,13 +3,13 @@
 #pragma once
 #include "core/checked_array.h"
 
-constexpr int FPVIEWW = 54, FPVIEWH = 19;
+constexpr int view_width = 54, view_height = 19;
 
 // Corrected wall distance of each view column, and the depth of the nearest
 // sprite cell drawn so far (1000 where none). Rebuilt by every draw; the
 // sprite passes read and write them.
-extern Array1<float, FPVIEWW> COLUMNDEPTH;
-extern Array2<float, FPVIEWW, FPVIEWH> CELLDEPTH;
+extern array_1d<float, view_width> COLUMNDEPTH;
+extern array_2d<float, view_width, view_height> CELLDEPTH;
 
 // Overwrites every cell the tunnel screen uses; never clears the screen.
 void RENDERFIRSTPERSON();

@@ -5,7 +5,7 @@
 #include "encounters/spell_book.h"
 
 void CHECKFPPICKUPAT(int16_t x, int16_t y) {
-  for (int i = 1; i <= MAXFPITEMS; ++i) {
+  for (int i = 1; i <= max_fp_items; ++i) {
     PICKUPTYPE& r = FPITEMS(i);
     if (r.ACTIVE == 0 || r.X != x || r.Y != y) continue;
     if (r.KIND == GREATERTOME) {
@@ -13,7 +13,7 @@ void CHECKFPPICKUPAT(int16_t x, int16_t y) {
       UPGRADERANDOMSPELL();
       continue;
     }
-    const int16_t slot = ADDTOPACK(r.KIND);
+    const int16_t slot = add_to_pack(r.KIND);
     if (slot > 0) {
       r.ACTIVE = FALSE;
       MSG = "Found rare relic: " + INVENTORY(slot).NAME + "!";

@@ -16,17 +16,17 @@ int16_t draw(int n, int first) {
 
 void rock(int x, int y) { FPMAP(x, y) = FPROCK; }
 
-void rockColumn(int x, int except1, int except2) {
+void rock_column(int x, int except1, int except2) {
   for (int y = 2; y <= 10; ++y)
     if (y != except1 && y != except2) rock(x, y);
 }
 
-void rockRow(int y, int from, int to, int except) {
+void rock_row(int y, int from, int to, int except) {
   for (int x = from; x <= to; ++x)
     if (x != except) rock(x, y);
 }
 
-void buildLayout() {
+void build_layout() {
   switch (draw(4, 1)) {
     case 1:  // scattered rock
       for (int i = 1; i <= 11; ++i) {
@@ -38,37 +38,37 @@ void buildLayout() {
     case 2: {  // two walls, each with a gap two rows high
       const int16_t a = draw(7, 3);
       const int16_t b = draw(7, 3);
-      rockColumn(5, a, a + 1);
-      rockColumn(8, b, b + 1);
+      rock_column(5, a, a + 1);
+      rock_column(8, b, b + 1);
       break;
     }
     case 3: {  // a cross with a gap above and below its centre
       const int16_t a = draw(3, 3);
       const int16_t b = draw(3, 7);
-      rockRow(6, 3, 9, 6);
-      rockColumn(6, a, b);
+      rock_row(6, 3, 9, 6);
+      rock_column(6, a, b);
       break;
     }
     default: {  // three bars, each with one gap
       const int16_t a = draw(4, 4);
       const int16_t b = draw(4, 5);
       const int16_t c = draw(4, 4);
-      rockRow(4, 3, 10, a);
-      rockRow(8, 3, 10, b);
-      rockRow(6, 5, 10, c);
+      rock_row(4, 3, 10, a);
+      rock_row(8, 3, 10, b);
+      rock_row(6, 5, 10, c);
       break;
     }
   }
 }
 
-int16_t horrorHp() {
+int16_t horror_hp() {
   int16_t hp = static_cast<int16_t>(DEPTH * 6 + 26);
   if (CLASSICALMODE != 0) hp = static_cast<int16_t>(hp + (hp + 6) / 7);
   return hp;
 }
 
-void placeHorrors() {
-  for (int i = 1; i <= MAXFPENEMIES; ++i) FPENEMIES(i).ALIVE = FALSE;
+void place_horrors() {
+  for (int i = 1; i <= max_fp_enemies; ++i) FPENEMIES(i).ALIVE = FALSE;
   static constexpr int16_t glyphs[] = {87, 83, 77};  // W, S, M by kind
   static constexpr int16_t colours[] = {13, 12, 9};
   int16_t placed = 0;
@@ -79,14 +79,14 @@ void placeHorrors() {
     if (FPMAP(x, y) != FPOPEN || FINDFPENEMYAT(x, y) != 0 || std::abs(x - FPX) + std::abs(y - FPY) <= 3) continue;
     placed = static_cast<int16_t>(placed + 1);
     const int16_t kind = static_cast<int16_t>(placed % 3 + 1);
-    FPENEMIES(placed) = ENEMYTYPE{.ALIVE = TRUE, .KIND = kind, .X = x, .Y = y, .HP = horrorHp(),
+    FPENEMIES(placed) = ENEMYTYPE{.ALIVE = TRUE, .KIND = kind, .X = x, .Y = y, .HP = horror_hp(),
                                   .GLYPH = glyphs[kind - 1], .FG = colours[kind - 1], .STUN = 0,
                                   .WINDUP = FALSE, .TARGETX = 0, .TARGETY = 0};
   }
 }
 
-void placeRelics() {
-  for (int i = 1; i <= MAXFPITEMS; ++i) FPITEMS(i).ACTIVE = FALSE;
+void place_relics() {
+  for (int i = 1; i <= max_fp_items; ++i) FPITEMS(i).ACTIVE = FALSE;
   const int16_t limit = CLASSICALMODE != 0 ? 1 : 3;
   int16_t placed = 0;
   for (int tries = 0; placed < limit && tries < 120;) {
@@ -127,10 +127,10 @@ void ENTERWALLHOLE(int16_t hx, int16_t hy) {
   hole.GLYPH = 111;  // a dark "o": a spent hole, walled like any stone
   hole.FG = 8;
 
-  for (int y = 1; y <= FPSIZE; ++y)
-    for (int x = 1; x <= FPSIZE; ++x)
-      FPMAP(x, y) = (x == 1 || x == FPSIZE || y == 1 || y == FPSIZE) ? FPROCK : FPOPEN;
-  buildLayout();
+  for (int y = 1; y <= fp_size; ++y)
+    for (int x = 1; x <= fp_size; ++x)
+      FPMAP(x, y) = (x == 1 || x == fp_size || y == 1 || y == fp_size) ? FPROCK : FPOPEN;
+  build_layout();
 
   FPX = 2;
   FPY = 6;
@@ -138,8 +138,8 @@ void ENTERWALLHOLE(int16_t hx, int16_t hy) {
   FPMAP(2, 6) = FPEXIT;
   FPMAP(3, 6) = FPOPEN;  // the cross would otherwise wall the player in
 
-  placeHorrors();
-  placeRelics();
+  place_horrors();
+  place_relics();
 
   screen_clear();
   GAMESTATE = TUNNEL;

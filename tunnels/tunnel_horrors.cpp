@@ -9,7 +9,7 @@
 
 namespace {
 
-int16_t reach(int16_t kind) {
+int16_t reach_of(int16_t kind) {
   switch (kind) {
     case WHISPERER: return 3;
     case STALKER: return 2;
@@ -17,7 +17,7 @@ int16_t reach(int16_t kind) {
   }
 }
 
-const char* windupLine(int16_t kind) {
+const char* windup_line(int16_t kind) {
   switch (kind) {
     case WHISPERER: return "A Whisperer draws a breath that isn't yours...";
     case STALKER: return "A Stalker crouches, ready to spring!";
@@ -25,23 +25,23 @@ const char* windupLine(int16_t kind) {
   }
 }
 
-void landBlow() {
-  int hpLoss = 2 * DEPTH + 6 - MIGHT / 3;
-  if (hpLoss < 2) hpLoss = 2;
-  int sanityLoss = 2 * DEPTH + 12 - WILL / 2;
-  if (sanityLoss < 3) sanityLoss = 3;
-  const float hpLost = static_cast<float>(hpLoss);
-  const float sanityLost = static_cast<float>(sanityLoss);
-  HP -= hpLost;
-  SANITY -= sanityLost;
+void land_blow() {
+  int hp_loss = 2 * DEPTH + 6 - MIGHT / 3;
+  if (hp_loss < 2) hp_loss = 2;
+  int sanity_loss = 2 * DEPTH + 12 - WILL / 2;
+  if (sanity_loss < 3) sanity_loss = 3;
+  const float hp_lost = static_cast<float>(hp_loss);
+  const float sanity_lost = static_cast<float>(sanity_loss);
+  HP -= hp_lost;
+  SANITY -= sanity_lost;
   MSG = "A tunnel horror attacks from the dark!";
   NARR1 = "Claws and whispers tear at you in the suffocating space.";
   NARR2 = "";
-  NARR3 = "[" + format_number(round_even(hpLost)) + " HP lost | " + format_number(round_even(sanityLost)) +
+  NARR3 = "[" + format_number(round_even(hp_lost)) + " HP lost | " + format_number(round_even(sanity_lost)) +
           " Sanity lost]";
 }
 
-void stepCloser(ENEMYTYPE& h) {
+void step_closer(ENEMYTYPE& h) {
   int16_t nx = h.X;
   int16_t ny = h.Y;
   if (std::abs(FPX - h.X) >= std::abs(FPY - h.Y))
@@ -58,7 +58,7 @@ void stepCloser(ENEMYTYPE& h) {
 
 void UPDATEFPENEMIES() {
   bool warned = false;  // only the first wind-up of a turn is announced
-  for (int16_t i = 1; i <= MAXFPENEMIES; ++i) {
+  for (int16_t i = 1; i <= max_fp_enemies; ++i) {
     ENEMYTYPE& h = FPENEMIES(i);
     if (h.ALIVE == 0) continue;
     if (h.STUN > 0) {
@@ -67,24 +67,24 @@ void UPDATEFPENEMIES() {
       continue;
     }
     const int dist = std::abs(h.X - FPX) + std::abs(h.Y - FPY);
-    const int16_t r = reach(h.KIND);
+    const int16_t r = reach_of(h.KIND);
     if (h.WINDUP != 0) {
       h.WINDUP = FALSE;
       // A blow needs the player still on the marked cell; otherwise it fizzles unseen.
-      if (dist <= r && FPX == h.TARGETX && FPY == h.TARGETY && FPCLEARLINE(h.X, h.Y, FPX, FPY) != 0) landBlow();
+      if (dist <= r && FPX == h.TARGETX && FPY == h.TARGETY && FPCLEARLINE(h.X, h.Y, FPX, FPY) != 0) land_blow();
     } else if (dist <= r && FPCLEARLINE(h.X, h.Y, FPX, FPY) != 0) {
       h.WINDUP = TRUE;
       h.TARGETX = FPX;
       h.TARGETY = FPY;
       if (!warned) {
-        MSG = windupLine(h.KIND);
+        MSG = windup_line(h.KIND);
         NARR1 = "The tunnel horror is winding up. Move to evade before impact.";
         NARR2 = "";
         NARR3 = "[!] Its attack is coming on its next turn.";
         warned = true;
       }
     } else if (dist <= 7) {
-      stepCloser(h);
+      step_closer(h);
     }
   }
 }

@@ -13,7 +13,7 @@
 
 namespace {
 
-int distanceTo(const ENEMYTYPE& e) { return std::abs(e.X - FPX) + std::abs(e.Y - FPY); }
+int distance_to(const ENEMYTYPE& e) { return std::abs(e.X - FPX) + std::abs(e.Y - FPY); }
 
 
 void epilogue() {
@@ -25,15 +25,15 @@ void epilogue() {
 
 // Soul Bolt and Blood Siphon: the nearest visible horror in reach, the lower
 // slot winning a tie.
-void oneTarget(int16_t id, float m) {
-  const int reachOf = id == SOULBOLT ? 6 : 5;
+void one_target(int16_t id, float m) {
+  const int reach = id == SOULBOLT ? 6 : 5;
   int best = 999;
   int16_t target = 0;
-  for (int16_t i = 1; i <= MAXFPENEMIES; ++i) {
+  for (int16_t i = 1; i <= max_fp_enemies; ++i) {
     const ENEMYTYPE& e = FPENEMIES(i);
     if (e.ALIVE == 0) continue;
-    const int d = distanceTo(e);
-    if (FPTARGETVISIBLE(e.X, e.Y) != 0 && d < best && d <= reachOf) {
+    const int d = distance_to(e);
+    if (FPTARGETVISIBLE(e.X, e.Y) != 0 && d < best && d <= reach) {
       best = d;
       target = i;
     }
@@ -42,7 +42,7 @@ void oneTarget(int16_t id, float m) {
     MSG = "No visible tunnel horror is within range for " + SPELLS(id).NAME + ".";
     return;
   }
-  PAYSPELL(id);
+  pay_spell(id);
   int16_t damage;
   if (id == SOULBOLT) {
     damage = scaled_amount(m, OCCULT * 3 + 12);
@@ -71,15 +71,15 @@ void oneTarget(int16_t id, float m) {
 
 // Veil Pulse, Salt Sigil and Abyssal Gaze: cast even when nothing is hit.
 void area(int16_t id, float m) {
-  PAYSPELL(id);
+  pay_spell(id);
   int16_t damage = 0;
   if (id == VEILPULSE) damage = scaled_amount(m, (OCCULT + 5) * 2);
   if (id == ABYSSALGAZE) damage = scaled_amount(m, OCCULT * 3 + 16);
   int16_t hits = 0;
-  for (int16_t i = 1; i <= MAXFPENEMIES; ++i) {
+  for (int16_t i = 1; i <= max_fp_enemies; ++i) {
     ENEMYTYPE& e = FPENEMIES(i);
     if (e.ALIVE == 0) continue;
-    const int d = distanceTo(e);
+    const int d = distance_to(e);
     // The pulse and the sigil go through rock; the gaze needs sight.
     const bool affected = (id == VEILPULSE && d <= 3) || (id == SALTSIGIL && d <= 4) ||
                           (id == ABYSSALGAZE && FPTARGETVISIBLE(e.X, e.Y) != 0);
@@ -119,7 +119,7 @@ void area(int16_t id, float m) {
   epilogue();
 }
 
-void shadowStep() {
+void cast_shadow_step() {
   // Each candidate replaces the choice with chance 1/count: all equally likely.
   int16_t count = 0;
   int16_t cx = 0, cy = 0;
@@ -139,12 +139,12 @@ void shadowStep() {
   }
   FPX = cx;
   FPY = cy;
-  PAYSPELL(SHADOWSTEP);
-  bool relicThere = false;
-  for (int i = 1; i <= MAXFPITEMS; ++i)
-    if (FPITEMS(i).ACTIVE != 0 && FPITEMS(i).X == FPX && FPITEMS(i).Y == FPY) relicThere = true;
+  pay_spell(SHADOWSTEP);
+  bool relic_there = false;
+  for (int i = 1; i <= max_fp_items; ++i)
+    if (FPITEMS(i).ACTIVE != 0 && FPITEMS(i).X == FPX && FPITEMS(i).Y == FPY) relic_there = true;
   CHECKFPPICKUPAT(FPX, FPY);
-  const std::string headline = relicThere ? MSG : std::string();
+  const std::string headline = relic_there ? MSG : std::string();
   MSG = "You step through shadow into the tunnel.";
   NARR1 = "The air turns ice-cold as your silhouette reforms.";
   NARR2 = headline;
@@ -158,11 +158,11 @@ void CASTFPSPELL(int16_t id) {
   const float m = spell_power(id);
   switch (id) {
     case SOULBOLT:
-    case BLOODSIPHON: oneTarget(id, m); break;
+    case BLOODSIPHON: one_target(id, m); break;
     case VEILPULSE:
     case SALTSIGIL:
     case ABYSSALGAZE: area(id, m); break;
-    case SHADOWSTEP: shadowStep(); break;
+    case SHADOWSTEP: cast_shadow_step(); break;
     default: break;
   }
 }

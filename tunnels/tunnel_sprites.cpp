@@ -8,17 +8,17 @@
 #include "tunnels/first_person_view.h"
 #include "tunnels/tunnel_geometry.h"
 
-Array1<std::string, 5> SPRITEART;
+array_1d<std::string, 5> SPRITEART;
 
 namespace {
 
-struct Placement {
+struct placement {
   float d;   // straight-line distance
   float p;   // depth, corrected like the walls'
   int sc;    // view column of the sprite's centre, 1..55
 };
 
-bool place(int16_t x, int16_t y, Placement& out) {
+bool place(int16_t x, int16_t y, placement& out) {
   out.d = static_cast<float>(std::sqrt(static_cast<double>((x - FPX) * (x - FPX) + (y - FPY) * (y - FPY))));
   if (!(out.d > 0.2f && out.d < 8.0f)) return false;
   const float b = FPANGLEDIFFERENCE(x, y);
@@ -31,61 +31,61 @@ bool place(int16_t x, int16_t y, Placement& out) {
 // A relic needs every sprite cell already there to be strictly farther; a
 // horror also wins a tie, so it covers a relic on its own cell.
 void put(int col, int row, char ch, int16_t fg, float p, bool relic) {
-  if (col < 1 || col > FPVIEWW || row < 1 || row > FPVIEWH) return;
+  if (col < 1 || col > view_width || row < 1 || row > view_height) return;
   if (!(COLUMNDEPTH(col) > p)) return;
   const float there = CELLDEPTH(col, row);
   if (relic ? !(there > p) : !(there >= p)) return;
   if (ch == ' ') return;
   screen_locate(static_cast<int16_t>(row), static_cast<int16_t>(col));
   screen_color(fg, 0);
-  screen_print(CHR(static_cast<unsigned char>(ch)));
+  screen_print(chr(static_cast<unsigned char>(ch)));
   CELLDEPTH(col, row) = p;
 }
 
 // `lines` art lines of `width` characters from (top, left).
-void putArt(int lines, int width, int top, int left, int16_t fg, float p, bool relic) {
+void put_art(int lines, int width, int top, int left, int16_t fg, float p, bool relic) {
   for (int k = 1; k <= lines; ++k) {
     const std::string& line = SPRITEART(k);
     for (int j = 1; j <= width; ++j) put(left + j - 1, top + k - 1, line[j - 1], fg, p, relic);
   }
 }
 
-void setArt(std::initializer_list<const char*> lines) {
+void set_art(std::initializer_list<const char*> lines) {
   int k = 1;
   for (const char* l : lines) SPRITEART(k++) = l;
 }
 
-void nearArt(int16_t kind) {
+void near_art(int16_t kind) {
   switch (kind) {
-    case WHISPERER: setArt({" .~. ", "(o o)", " |W| ", "/ | \\", " ~ ~ "}); break;
-    case STALKER: setArt({"/\\ /\\", "(O O)", "/V V\\", "|S S|", "^   ^"}); break;
-    default: setArt({"/|||\\", "|o o|", "| M |", "|/ \\|", "\\___/"}); break;
+    case WHISPERER: set_art({" .~. ", "(o o)", " |W| ", "/ | \\", " ~ ~ "}); break;
+    case STALKER: set_art({"/\\ /\\", "(O O)", "/V V\\", "|S S|", "^   ^"}); break;
+    default: set_art({"/|||\\", "|o o|", "| M |", "|/ \\|", "\\___/"}); break;
   }
 }
 
-void middleArt(int16_t kind) {
+void middle_art(int16_t kind) {
   switch (kind) {
-    case WHISPERER: setArt({".~.", "(W)", "/ \\"}); break;
-    case STALKER: setArt({"^ ^", "(S)", "/ \\"}); break;
-    default: setArt({"/|\\", "|M|", "\\|/"}); break;
+    case WHISPERER: set_art({".~.", "(W)", "/ \\"}); break;
+    case STALKER: set_art({"^ ^", "(S)", "/ \\"}); break;
+    default: set_art({"/|\\", "|M|", "\\|/"}); break;
   }
 }
 
 }  // namespace
 
 void draw_relic_sprites() {
-  for (int16_t i = 1; i <= MAXFPITEMS; ++i) {
+  for (int16_t i = 1; i <= max_fp_items; ++i) {
     const PICKUPTYPE& r = FPITEMS(i);
-    Placement at;
+    placement at;
     if (r.ACTIVE == 0 || !place(r.X, r.Y, at)) continue;
     int sr = round_even(9.0f + 3.0f / at.d);
     if (sr > 18) sr = 18;
     if (at.d < 3.2f) {
       if (r.KIND == GREATERTOME)
-        setArt({"[&]", "==="});
+        set_art({"[&]", "==="});
       else
-        setArt({" ! ", "(+)"});
-      putArt(2, 3, sr, at.sc - 1, r.FG, at.p, true);
+        set_art({" ! ", "(+)"});
+      put_art(2, 3, sr, at.sc - 1, r.FG, at.p, true);
     } else {
       put(at.sc, sr, static_cast<char>(r.GLYPH), r.FG, at.p, true);
     }
@@ -93,16 +93,16 @@ void draw_relic_sprites() {
 }
 
 void draw_horror_sprites() {
-  for (int16_t i = 1; i <= MAXFPENEMIES; ++i) {
+  for (int16_t i = 1; i <= max_fp_enemies; ++i) {
     const ENEMYTYPE& e = FPENEMIES(i);
-    Placement at;
+    placement at;
     if (e.ALIVE == 0 || !place(e.X, e.Y, at)) continue;
     if (at.d < 2.6f) {
-      nearArt(e.KIND);
-      putArt(5, 5, 8, at.sc - 2, e.FG, at.p, false);
+      near_art(e.KIND);
+      put_art(5, 5, 8, at.sc - 2, e.FG, at.p, false);
     } else if (at.d < 4.6f) {
-      middleArt(e.KIND);
-      putArt(3, 3, 9, at.sc - 1, e.FG, at.p, false);
+      middle_art(e.KIND);
+      put_art(3, 3, 9, at.sc - 1, e.FG, at.p, false);
     } else {
       int h = round_even(8.0f / at.d);
       if (h < 1) h = 1;

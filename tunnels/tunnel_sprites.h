@@ -6,7 +6,7 @@
 #include "core/checked_array.h"
 
 // The art lines of the sprite being drawn; a blank is transparent.
-extern Array1<std::string, 5> SPRITEART;
+extern array_1d<std::string, 5> SPRITEART;
 
 // Both need COLUMNDEPTH set for every column; the relics go first.
 void draw_relic_sprites();

@@ -13,13 +13,13 @@
 
 namespace {
 
-void leaveTunnel(bool throughWayOut) {
+void leave_tunnel(bool through_way_out) {
   screen_clear();
   GAMESTATE = CELLAR;
   PX = FPRETX;
   PY = FPRETY;
   UPDATEFOV();
-  if (throughWayOut) {
+  if (through_way_out) {
     MSG = "You crawl back through the hole into the cellar.";
     NARR1 = "The wider chamber feels almost merciful after the tunnel.";
     NARR2 = "";
@@ -53,24 +53,24 @@ void strike(int16_t i) {
   }
 }
 
-void moveOrStrike(int16_t tx, int16_t ty, bool strikeOnly) {
-  for (int16_t i = 1; i <= MAXFPENEMIES; ++i) {
+void move_or_strike(int16_t tx, int16_t ty, bool strike_only) {
+  for (int16_t i = 1; i <= max_fp_enemies; ++i) {
     const ENEMYTYPE& e = FPENEMIES(i);
     if (e.ALIVE != 0 && e.X == tx && e.Y == ty) {
       strike(i);
       return;
     }
   }
-  if (strikeOnly) {
+  if (strike_only) {
     MSG = "There is no horror in reach.";
     NARR1 = "";
     NARR2 = "";
     NARR3 = "";
     return;
   }
-  if (tx < 1 || tx > FPSIZE || ty < 1 || ty > FPSIZE) return;
+  if (tx < 1 || tx > fp_size || ty < 1 || ty > fp_size) return;
   switch (FPMAP(tx, ty)) {
-    case FPEXIT: leaveTunnel(true); break;
+    case FPEXIT: leave_tunnel(true); break;
     case FPOPEN:
       // A flat cost in the crawlspace; an empty lantern costs no Sanity here.
       FPX = tx;
@@ -99,16 +99,16 @@ void flare() {
 }  // namespace
 
 void HANDLEFIRSTPERSONINPUT(const std::string& key) {
-  static constexpr int16_t stepX[] = {0, 1, 0, -1};  // by facing: N, E, S, W
-  static constexpr int16_t stepY[] = {-1, 0, 1, 0};
-  const int16_t dx = stepX[FPDIR & 3];
-  const int16_t dy = stepY[FPDIR & 3];
+  static constexpr int16_t step_x[] = {0, 1, 0, -1};  // by facing: N, E, S, W
+  static constexpr int16_t step_y[] = {-1, 0, 1, 0};
+  const int16_t dx = step_x[FPDIR & 3];
+  const int16_t dy = step_y[FPDIR & 3];
   const int16_t d = GETDIRECTIONKEY(key);
   const int16_t n = GETNUMBERKEY(key);
   if (d == UP) {
-    moveOrStrike(static_cast<int16_t>(FPX + dx), static_cast<int16_t>(FPY + dy), false);
+    move_or_strike(static_cast<int16_t>(FPX + dx), static_cast<int16_t>(FPY + dy), false);
   } else if (d == DOWN) {
-    moveOrStrike(static_cast<int16_t>(FPX - dx), static_cast<int16_t>(FPY - dy), false);
+    move_or_strike(static_cast<int16_t>(FPX - dx), static_cast<int16_t>(FPY - dy), false);
   } else if (d == LEFT) {
     FPDIR = static_cast<int16_t>((FPDIR + 3) % 4);
     MSG = "You turn left in the tight tunnel.";
@@ -120,7 +120,7 @@ void HANDLEFIRSTPERSONINPUT(const std::string& key) {
   } else if (n >= 1 && n <= 5) {
     USEINVENTORYSLOT(n);
   } else if (key == "E" || key == "e") {
-    moveOrStrike(static_cast<int16_t>(FPX + dx), static_cast<int16_t>(FPY + dy), true);
+    move_or_strike(static_cast<int16_t>(FPX + dx), static_cast<int16_t>(FPY + dy), true);
   } else if (key == "." || key == " ") {
     WAITANDLISTEN();
   } else if (key == "C" || key == "c") {
@@ -132,7 +132,7 @@ void HANDLEFIRSTPERSONINPUT(const std::string& key) {
   } else if (key == "F" || key == "f") {
     flare();
   } else if (key == "\x1b") {
-    leaveTunnel(false);
+    leave_tunnel(false);
   }
 }
 
