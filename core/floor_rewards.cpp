@@ -1,8 +1,8 @@
 #include "core/floor_rewards.h"
 
-#include <cmath>
 #include <utility>
 
+#include "core/random_draws.h"
 #include "core/screen_keys.h"
 #include "core/state.h"
 #include "floors/field_of_view.h"
@@ -42,8 +42,7 @@ void report(const char* msg, const char* narr1, const char* narr3) {
 void PREPAREFLOORREWARDS() {
   int16_t table[6] = {0, 1, 2, 3, 4, 5};  // entries 1..5 used
   for (int16_t i = 1; i <= 3; ++i) {
-    const float r = random_next();
-    const int16_t j = static_cast<int16_t>(std::floor(r * static_cast<float>(6 - i)) + i);
+    const int16_t j = draw_int(6 - i, i);
     std::swap(table[i], table[j]);
     FLOORREWARDOFFER(i) = table[i];
   }

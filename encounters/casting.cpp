@@ -1,8 +1,8 @@
 #include "encounters/casting.h"
 
-#include <cmath>
 #include <cstdlib>
 
+#include "core/random_draws.h"
 #include "core/sound_effects.h"
 #include "core/state.h"
 #include "encounters/attack_spells.h"
@@ -15,11 +15,6 @@
 #include "tunnels/tunnel_spells.h"
 
 namespace {
-
-
-int16_t draw_in(int16_t count, int16_t first) {
-  return static_cast<int16_t>(std::floor(random_next() * static_cast<float>(count)) + static_cast<float>(first));
-}
 
 bool cast_candle_ward(float m) {
   pay_spell(CANDLEWARD);
@@ -51,8 +46,8 @@ bool cast_lantern_rite(float m) {
 bool cast_shadow_step() {
   bool found = false;
   for (int tries = 1; tries <= 60 && !found; ++tries) {
-    const int16_t tx = draw_in(52, 2);
-    const int16_t ty = draw_in(17, 2);
+    const int16_t tx = draw_int(52, 2);
+    const int16_t ty = draw_int(17, 2);
     const TILETYPE& cell = MAPGRID(tx, ty);
     if ((cell.VISIBLE & cell.WALKABLE & ~cell.ISSTAIRS) != 0 && FINDENEMYAT(tx, ty) == 0 &&
         std::abs(tx - PX) + std::abs(ty - PY) > 1) {

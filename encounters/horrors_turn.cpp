@@ -1,8 +1,8 @@
 #include "encounters/horrors_turn.h"
 
-#include <cmath>
 #include <cstdlib>
 
+#include "core/random_draws.h"
 #include "core/state.h"
 #include "encounters/mental_attacks.h"
 #include "floors/map_queries.h"
@@ -111,8 +111,8 @@ void BLINKENEMY(int16_t idx) {
   ENEMYTYPE& e = ENEMIES(idx);
   for (int t = 1; t <= 25; ++t) {
     // Both draws are taken on every try.
-    const int nx = static_cast<int>(std::floor(random_next() * 5)) + e.X - 2;
-    const int ny = static_cast<int>(std::floor(random_next() * 5)) + e.Y - 2;
+    const int nx = draw_int(5, e.X - 2);
+    const int ny = draw_int(5, e.Y - 2);
     // Never onto the outer ring, the player or another horror; (0, 0) finds itself.
     if (nx >= 2 && nx <= map_width - 1 && ny >= 2 && ny <= map_height - 1 && MAPGRID(nx, ny).WALKABLE != 0 &&
         !(nx == PX && ny == PY) && FINDENEMYAT(nx, ny) == 0) {

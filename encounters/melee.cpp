@@ -1,9 +1,9 @@
 #include "encounters/melee.h"
 
-#include <cmath>
 #include <string>
 
 #include "core/character_sheet.h"
+#include "core/random_draws.h"
 #include "core/sound_effects.h"
 #include "core/state.h"
 #include "encounters/horrors_turn.h"
@@ -29,8 +29,6 @@ const blow_text lines_by_kind[4] = {
      "The Warden's lantern eye flares in fury."},
 };
 
-int16_t percent_roll() { return static_cast<int16_t>(std::floor(random_next() * 100)); }
-
 }  // namespace
 
 float MAX(int16_t a, int16_t b) { return a > b ? static_cast<float>(a) : static_cast<float>(b); }
@@ -39,8 +37,7 @@ void PLAYERATTACKENEMY(int16_t idx) {
   ENEMYTYPE& e = ENEMIES(idx);
 
   // Every class rolls for a critical blow.
-  const int16_t crit_roll = percent_roll();
-  const int16_t crit = flag(crit_roll < PHYSICALCRITCHANCE());
+  const int16_t crit = flag(roll_percent(PHYSICALCRITCHANCE()));
   const std::string crit_text = crit != 0 ? " CRIT!" : "";
 
   int damage = 0;
@@ -68,8 +65,8 @@ void PLAYERATTACKENEMY(int16_t idx) {
 
   if (e.KIND == MIRRORSHADE) {
     // Drawn even when the blow killed it, so the draw sequence stays the same.
-    const int16_t blink_roll = percent_roll();
-    if (e.HP > 0 && blink_roll < 50) BLINKENEMY(idx);
+    const bool blink = roll_percent(50);
+    if (e.HP > 0 && blink) BLINKENEMY(idx);
   }
 
   PLAYSFX(SFXSTRIKE);

@@ -1,8 +1,8 @@
 #include "encounters/mental_attacks.h"
 
-#include <cmath>
 #include <string>
 
+#include "core/random_draws.h"
 #include "core/sound_effects.h"
 #include "core/state.h"
 #include "host/host.h"
@@ -39,8 +39,7 @@ void TRIGGERMENTALATTACK(int16_t idx) {
 
   int16_t dodge = static_cast<int16_t>(3 * AGILITY);
   if (dodge > 35) dodge = 35;
-  const int16_t roll = static_cast<int16_t>(std::floor(random_next() * 100));
-  if (roll < dodge) {
+  if (roll_percent(dodge)) {
     MSG = "You sidestep the horror's lunge!";
     NARR1 = "Your quick footing carries you clear of grasping shadows.";
     NARR2 = "Cold air snaps shut where you stood a moment ago.";

@@ -1,8 +1,7 @@
 #include "encounters/spell_book.h"
 
-#include <cmath>
-
 #include "core/character_sheet.h"
+#include "core/random_draws.h"
 #include "core/sound_effects.h"
 #include "core/state.h"
 #include "host/host.h"
@@ -28,10 +27,7 @@ const spell_row spell_rows[spell_count] = {
 };
 
 // Position floor(r * n) + 1 of a candidate list of n ids.
-int16_t draw_candidate(const int16_t* candidates, int n) {
-  const int pos = static_cast<int>(std::floor(random_next() * static_cast<float>(n)));
-  return candidates[pos];
-}
+int16_t draw_candidate(const int16_t* candidates, int n) { return candidates[draw_int(n, 1) - 1]; }
 
 void gain_mp(float amount) {
   MP += amount;

@@ -1,8 +1,8 @@
 #include "floors/cellar_screen.h"
 
-#include <cmath>
 #include <string>
 
+#include "core/random_draws.h"
 #include "core/screen_keys.h"
 #include "core/stat_overlay.h"
 #include "core/state.h"
@@ -53,15 +53,15 @@ void RENDERSCREEN() {
       }
       const TILETYPE& t = MAPGRID(x, y);
       if (t.VISIBLE != 0) {
-        const float f = std::floor(random_next() * 6);
+        const int16_t flicker = draw_int(6, 0);
         int16_t fg = t.FG;
         int16_t bg = t.BG;
-        if (LANTERN > 0 && LANTERN < 20 && f == 0) {
+        if (LANTERN > 0 && LANTERN < 20 && flicker == 0) {
           fg = 8;
           bg = 0;
         }
-        const float h = std::floor(random_next() * 45);
-        if (SANITY < 0.4f * MAXSANITY && t.WALKABLE != 0 && !(x == PX && y == PY) && h == 0)
+        const int16_t false_horror = draw_int(45, 0);
+        if (SANITY < 0.4f * MAXSANITY && t.WALKABLE != 0 && !(x == PX && y == PY) && false_horror == 0)
           put_cell(5, 0, 'W');
         else
           put_cell(fg, bg, t.GLYPH);

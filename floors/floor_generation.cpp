@@ -1,7 +1,6 @@
 #include "floors/floor_generation.h"
 
-#include <cmath>
-
+#include "core/random_draws.h"
 #include "core/state.h"
 #include "floors/lore.h"
 #include "floors/map_queries.h"
@@ -12,12 +11,6 @@ namespace {
 constexpr int room_tries = 90;
 constexpr int hole_tries = 150;
 constexpr int max_holes = 2;
-
-// floor(r * n) + k for a fresh draw r; the product is single precision.
-int16_t draw_int(int n, int k) {
-  const float r = random_next();
-  return static_cast<int16_t>(std::floor(r * static_cast<float>(n)) + static_cast<float>(k));
-}
 
 void fill_walls() {
   for (int y = 1; y <= map_height; ++y)

@@ -1,8 +1,8 @@
 // The horrors, the Sublevel Warden and the supplies of a new floor.
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 
+#include "core/random_draws.h"
 #include "core/state.h"
 #include "floors/floor_generation.h"
 #include "floors/map_queries.h"
@@ -11,11 +11,6 @@
 namespace {
 
 constexpr int place_tries = 200;
-
-int16_t draw_int(int n, int k) {
-  const float r = random_next();
-  return static_cast<int16_t>(std::floor(r * static_cast<float>(n)) + static_cast<float>(k));
-}
 
 // A seventh, rounded up, on top on the Classical difficulty.
 int16_t horror_hp(int base) {
@@ -81,8 +76,8 @@ void place_supplies(int16_t depth) {
     p.X = px;
     p.Y = py;
     // Every supply takes this draw; only the last one can use it.
-    const float r = random_next();
-    if (m == wanted && std::floor(r * 100.0f) < static_cast<float>(scroll_chance)) {
+    const bool scroll = roll_percent(scroll_chance);
+    if (m == wanted && scroll) {
       p.KIND = ARCANESCROLL;
       p.GLYPH = '&';
       p.FG = 11;

@@ -1,8 +1,7 @@
 #include "floors/room_search.h"
 
-#include <cmath>
-
 #include "core/character_sheet.h"
+#include "core/random_draws.h"
 #include "core/state.h"
 #include "encounters/pack.h"
 #include "encounters/spell_book.h"
@@ -10,8 +9,6 @@
 #include "host/host.h"
 
 namespace {
-
-int16_t roll_percent() { return static_cast<int16_t>(std::floor(random_next() * 100)); }
 
 void search_chapel(ROOMTYPE& room) {
   if (HP > 10) {
@@ -31,9 +28,7 @@ void search_chapel(ROOMTYPE& room) {
 }
 
 void search_archive() {
-  const int16_t roll = roll_percent();
-  const int16_t chance = CLASSICALMODE != 0 ? 15 : 35;
-  if (roll < chance) {
+  if (roll_percent(CLASSICALMODE != 0 ? 15 : 35)) {
     // A scroll among the ledgers, read as one found on the floor.
     LEARNSCROLLSPELL();
     return;
@@ -49,9 +44,7 @@ void search_archive() {
 }
 
 void search_ossuary() {
-  const int16_t roll = roll_percent();
-  const int16_t chance = CLASSICALMODE != 0 ? 30 : 60;
-  if (roll < chance) {
+  if (roll_percent(CLASSICALMODE != 0 ? 30 : 60)) {
     const int16_t added = flag(add_to_pack(BANDAGE) > 0);
     MSG = "You reach into a dusty bone niche.";
     if (added != 0) {

@@ -1,18 +1,13 @@
 #include "tunnels/tunnel_entry.h"
 
-#include <cmath>
 #include <cstdlib>
 
+#include "core/random_draws.h"
 #include "core/state.h"
 #include "host/host.h"
 #include "tunnels/tunnel_geometry.h"
 
 namespace {
-
-// floor(r * n) + first for one fresh draw.
-int16_t draw(int n, int first) {
-  return static_cast<int16_t>(std::floor(random_next() * static_cast<float>(n)) + static_cast<float>(first));
-}
 
 void rock(int x, int y) { FPMAP(x, y) = FPROCK; }
 
@@ -27,32 +22,32 @@ void rock_row(int y, int from, int to, int except) {
 }
 
 void build_layout() {
-  switch (draw(4, 1)) {
+  switch (draw_int(4, 1)) {
     case 1:  // scattered rock
       for (int i = 1; i <= 11; ++i) {
-        const int16_t x = draw(7, 4);
-        const int16_t y = draw(9, 2);
+        const int16_t x = draw_int(7, 4);
+        const int16_t y = draw_int(9, 2);
         rock(x, y);
       }
       break;
     case 2: {  // two walls, each with a gap two rows high
-      const int16_t a = draw(7, 3);
-      const int16_t b = draw(7, 3);
+      const int16_t a = draw_int(7, 3);
+      const int16_t b = draw_int(7, 3);
       rock_column(5, a, a + 1);
       rock_column(8, b, b + 1);
       break;
     }
     case 3: {  // a cross with a gap above and below its centre
-      const int16_t a = draw(3, 3);
-      const int16_t b = draw(3, 7);
+      const int16_t a = draw_int(3, 3);
+      const int16_t b = draw_int(3, 7);
       rock_row(6, 3, 9, 6);
       rock_column(6, a, b);
       break;
     }
     default: {  // three bars, each with one gap
-      const int16_t a = draw(4, 4);
-      const int16_t b = draw(4, 5);
-      const int16_t c = draw(4, 4);
+      const int16_t a = draw_int(4, 4);
+      const int16_t b = draw_int(4, 5);
+      const int16_t c = draw_int(4, 4);
       rock_row(4, 3, 10, a);
       rock_row(8, 3, 10, b);
       rock_row(6, 5, 10, c);
@@ -74,8 +69,8 @@ void place_horrors() {
   int16_t placed = 0;
   for (int tries = 0; placed < 3 && tries < 120;) {
     ++tries;
-    const int16_t x = draw(7, 4);
-    const int16_t y = draw(9, 2);
+    const int16_t x = draw_int(7, 4);
+    const int16_t y = draw_int(9, 2);
     if (FPMAP(x, y) != FPOPEN || FINDFPENEMYAT(x, y) != 0 || std::abs(x - FPX) + std::abs(y - FPY) <= 3) continue;
     placed = static_cast<int16_t>(placed + 1);
     const int16_t kind = static_cast<int16_t>(placed % 3 + 1);
@@ -91,12 +86,12 @@ void place_relics() {
   int16_t placed = 0;
   for (int tries = 0; placed < limit && tries < 120;) {
     ++tries;
-    const int16_t x = draw(8, 3);
-    const int16_t y = draw(9, 2);
+    const int16_t x = draw_int(8, 3);
+    const int16_t y = draw_int(9, 2);
     // Horrors and other relics do not matter: relics may share a cell.
     if (FPMAP(x, y) != FPOPEN || (x == FPX && y == FPY)) continue;
     placed = static_cast<int16_t>(placed + 1);
-    const int16_t r = CLASSICALMODE != 0 ? draw(3, 1) : placed;
+    const int16_t r = CLASSICALMODE != 0 ? draw_int(3, 1) : placed;
     PICKUPTYPE& p = FPITEMS(placed);
     p.ACTIVE = TRUE;
     p.X = x;

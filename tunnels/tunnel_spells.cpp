@@ -1,8 +1,8 @@
 #include "tunnels/tunnel_spells.h"
 
-#include <cmath>
 #include <cstdlib>
 
+#include "core/random_draws.h"
 #include "core/sound_effects.h"
 #include "core/state.h"
 #include "encounters/spell_book.h"
@@ -128,7 +128,7 @@ void cast_shadow_step() {
       if (FPMAP(x, y) != FPOPEN || FINDFPENEMYAT(x, y) != 0) continue;
       if (std::abs(x - FPX) + std::abs(y - FPY) <= 1 || FPTARGETVISIBLE(x, y) == 0) continue;
       count = static_cast<int16_t>(count + 1);
-      if (std::floor(random_next() * static_cast<float>(count)) == 0.0f) {
+      if (draw_int(count, 0) == 0) {
         cx = x;
         cy = y;
       }

@@ -1,8 +1,7 @@
 #include "tunnels/tunnel_turn.h"
 
-#include <cmath>
-
 #include "core/character_sheet.h"
+#include "core/random_draws.h"
 #include "core/screen_keys.h"
 #include "core/state.h"
 #include "encounters/supplies.h"
@@ -35,7 +34,7 @@ void strike(int16_t i) {
   if (PLAYERCLASS == BRAWLER) damage = static_cast<int16_t>(damage + 2);
   std::string crit;
   // Only the Rogue finds the soft spots in the dark.
-  if (PLAYERCLASS == ROGUE && std::floor(random_next() * 100.0f) < static_cast<float>(PHYSICALCRITCHANCE())) {
+  if (PLAYERCLASS == ROGUE && roll_percent(PHYSICALCRITCHANCE())) {
     damage = round_even(damage * 1.5);
     crit = " CRIT!";
   }
