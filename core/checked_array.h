@@ -2,20 +2,8 @@
 // GD_CHECKED a bad index aborts with a message instead of corrupting state.
 #pragma once
 #include <array>
-#include <cstdio>
-#include <cstdlib>
 
-#ifdef GD_CHECKED
-#define GD_CHECK_INDEX(name, i, n)                                              \
-  do {                                                                          \
-    if ((i) < 1 || (i) > (n)) {                                                 \
-      std::fprintf(stderr, "%s: index %d outside 1..%d\n", name, int(i), int(n)); \
-      std::abort();                                                             \
-    }                                                                           \
-  } while (0)
-#else
-#define GD_CHECK_INDEX(name, i, n) ((void)0)
-#endif
+#include "core/checks.h"
 
 template <class T, int N>
 class array_1d {

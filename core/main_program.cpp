@@ -3,6 +3,7 @@
 #include "core/char_creation.h"
 #include "core/cellar_turn.h"
 #include "core/character_sheet.h"
+#include "core/checks.h"
 #include "core/floor_rewards.h"
 #include "core/run_summary.h"
 #include "core/start_menus.h"
@@ -32,7 +33,7 @@ void draw_state() {
     case CELLAR: RENDERSCREEN(); break;
     case TUNNEL: RENDERFIRSTPERSON(); break;
     case FLOORREWARD: RENDERFLOORREWARD(); break;
-    default: break;
+    default: GD_CHECK_KNOWN("GAMESTATE", GAMESTATE, false); break;
   }
 }
 
@@ -60,7 +61,7 @@ void handle_state_input(int16_t state) {
     case TUNNEL: tunnel_dispatch(); break;
     case CHARCREATION: HANDLECHARCREATIONINPUT(K); break;
     case FLOORREWARD: HANDLEFLOORREWARDINPUT(K); break;
-    default: break;
+    default: GD_CHECK_KNOWN("GAMESTATE", state, false); break;
   }
 }
 }  // namespace

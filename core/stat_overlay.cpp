@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "core/character_sheet.h"
+#include "core/checks.h"
 #include "core/screen_keys.h"
 #include "core/state.h"
 #include "host/host.h"
@@ -32,7 +33,8 @@ stat_row stat_row_of(int16_t d) {
     case 4:
       return {&OCCULT, "OCCULT increased to ",
               "Forbidden patterns in the cellar's geometry make sharper sense.", "[OCCULT: "};
-    default:
+    default:  // 5
+      GD_CHECK_KNOWN("stat", d, d == 5);
       return {&AGILITY, "AGILITY increased to ", "Your reflexes quicken in the narrow dark.", "[AGILITY: "};
   }
 }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/checks.h"
 #include "core/random_draws.h"
 #include "core/state.h"
 #include "encounters/mental_attacks.h"
@@ -14,7 +15,9 @@ int16_t reach_of(int16_t kind) {
   switch (kind) {
     case WHISPERER: return 4;
     case STALKER: return 2;
-    default: return 1;  // Mirror-Shade and Warden
+    default:  // Mirror-Shade and Warden
+      GD_CHECK_KNOWN("horror kind", kind, kind == MIRRORSHADE || kind == WARDEN);
+      return 1;
   }
 }
 
@@ -80,6 +83,7 @@ void UPDATEENEMIES() {
       e.TARGETX = PX;
       e.TARGETY = PY;
       if (warned == 0) {
+        // reach_of has already refused a kind outside WHISPERER..WARDEN.
         if (e.KIND >= WHISPERER && e.KIND <= WARDEN) {
           MSG = warnings_by_kind[e.KIND - 1].msg;
           NARR1 = warnings_by_kind[e.KIND - 1].narr1;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/character_sheet.h"
+#include "core/checks.h"
 #include "core/random_draws.h"
 #include "core/sound_effects.h"
 #include "core/state.h"
@@ -46,7 +47,7 @@ void PLAYERATTACKENEMY(int16_t idx) {
     case STALKER: damage = 2 * MIGHT + 12; break;
     case MIRRORSHADE: damage = MIGHT + WIT / 2 + 8; break;
     case WARDEN: damage = 2 * MIGHT + 10; break;
-    default: break;
+    default: GD_CHECK_KNOWN("horror kind", e.KIND, false); break;
   }
   if (PLAYERCLASS == BRAWLER) damage += 2;
   if (crit != 0) damage = round_even(static_cast<float>(damage) * 1.5f);

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/checks.h"
 #include "core/random_draws.h"
 #include "core/sound_effects.h"
 #include "core/state.h"
@@ -75,6 +76,7 @@ void TRIGGERMENTALATTACK(int16_t idx) {
       sanity_min = 2;
       break;
     default:
+      GD_CHECK_KNOWN("horror kind", kind, false);
       return;  // only the four kinds strike
   }
   float hp = static_cast<float>(hp_loss);

@@ -1,5 +1,6 @@
 #include "encounters/pack.h"
 
+#include "core/checks.h"
 #include "core/state.h"
 #include "encounters/spell_book.h"
 
@@ -13,7 +14,7 @@ const char* pack_name(int16_t kind) {
     case SALTCHARM: return "SaltCharm";
     case SOULVIAL: return "SoulVial";
     case CRIMSONELIXIR: return "CrimElixir";
-    default: return "";
+    default: GD_CHECK_KNOWN("item kind", kind, false); return "";
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "core/character_sheet.h"
+#include "core/checks.h"
 #include "core/state.h"
 #include "host/host.h"
 
@@ -53,6 +54,7 @@ void DECORATEROOMWITHLORE(int16_t r) {
   static constexpr int16_t fg[] = {0, 15, 14, 13, 9};
   const ROOMTYPE& room = ROOMS(r);
   const int16_t k = room.KIND;
+  GD_CHECK_KNOWN("room kind", k, k >= CHAPEL && k <= FLOODEDVAULT);
   // Both draws are taken even when the candidate is refused.
   const float r1 = random_next();
   const int x = room.X + 1 + static_cast<int>(std::floor(r1 * static_cast<float>(room.W - 2)));

@@ -1,5 +1,6 @@
 #include "floors/room_narration.h"
 
+#include "core/checks.h"
 #include "core/state.h"
 #include "floors/map_queries.h"
 
@@ -34,6 +35,7 @@ void CHECKROOMENTRY() {
   // Stepping out into a doorway or corridor says nothing.
   if (r == 0) return;
   ROOMTYPE& room = ROOMS(r);
+  GD_CHECK_KNOWN("room kind", room.KIND, room.KIND >= CHAPEL && room.KIND <= FLOODEDVAULT);
   const room_texts& t = texts_by_kind[room.KIND];
   if (room.VISITED != 0) {
     MSG = t.return_msg;

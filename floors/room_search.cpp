@@ -1,6 +1,7 @@
 #include "floors/room_search.h"
 
 #include "core/character_sheet.h"
+#include "core/checks.h"
 #include "core/random_draws.h"
 #include "core/state.h"
 #include "encounters/pack.h"
@@ -100,6 +101,6 @@ void INTERACTROOM() {
     case ARCHIVE: search_archive(); break;
     case OSSUARY: search_ossuary(); break;
     case FLOODEDVAULT: search_flooded_vault(); break;
-    default: break;
+    default: GD_CHECK_KNOWN("room kind", room.KIND, false); break;
   }
 }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "core/checks.h"
 #include "core/screen_keys.h"
 #include "core/state.h"
 #include "floors/cellar_screen.h"
@@ -114,13 +115,15 @@ const char* horror_name(int16_t kind) {
     case WHISPERER: return "WHISPERER";
     case STALKER: return "STALKER";
     case MIRRORSHADE: return "MIRROR-SHADE";
-    default: return "";
+    default: GD_CHECK_KNOWN("tunnel horror kind", kind, false); return "";
   }
 }
 
 void draw_panel() {
   static const char* const facing[] = {"NORTH", "EAST ", "SOUTH", "WEST "};
-  const std::string label = (FPDIR >= NORTH && FPDIR <= WEST) ? facing[FPDIR] : "";
+  const bool known = FPDIR >= NORTH && FPDIR <= WEST;
+  GD_CHECK_KNOWN("FPDIR", FPDIR, known);
+  const std::string label = known ? facing[FPDIR] : "";
   PRINTAT(1, 58, 12, 0, "HOLE: " + label, 22);
   PRINTAT(2, 58, 15, 0, "HP:     " + pool(HP) + "/" + pool(MAXHP), 22);
   PRINTAT(3, 58, 15, 0, "SANITY: " + pool(SANITY) + "/" + pool(MAXSANITY), 22);

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/checks.h"
 #include "core/random_draws.h"
 #include "core/state.h"
 #include "host/host.h"
@@ -22,7 +23,8 @@ void rock_row(int y, int from, int to, int except) {
 }
 
 void build_layout() {
-  switch (draw_int(4, 1)) {
+  const int16_t layout = draw_int(4, 1);
+  switch (layout) {
     case 1:  // scattered rock
       for (int i = 1; i <= 11; ++i) {
         const int16_t x = draw_int(7, 4);
@@ -44,7 +46,8 @@ void build_layout() {
       rock_column(6, a, b);
       break;
     }
-    default: {  // three bars, each with one gap
+    default: {  // 4: three bars, each with one gap
+      GD_CHECK_KNOWN("tunnel layout", layout, layout == 4);
       const int16_t a = draw_int(4, 4);
       const int16_t b = draw_int(4, 5);
       const int16_t c = draw_int(4, 4);

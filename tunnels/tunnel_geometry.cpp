@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/checks.h"
 #include "core/state.h"
 
 namespace {
@@ -27,7 +28,7 @@ float FPBASEANGLE() {
     case NORTH: return -1.570796f;
     case SOUTH: return 1.570796f;
     case WEST: return 3.141593f;
-    default: return 0.0f;
+    default: GD_CHECK_KNOWN("FPDIR", FPDIR, FPDIR == EAST); return 0.0f;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/checks.h"
 #include "core/state.h"
 #include "host/host.h"
 #include "tunnels/tunnel_geometry.h"
@@ -13,7 +14,7 @@ int16_t reach_of(int16_t kind) {
   switch (kind) {
     case WHISPERER: return 3;
     case STALKER: return 2;
-    default: return 1;
+    default: GD_CHECK_KNOWN("tunnel horror kind", kind, kind == MIRRORSHADE); return 1;
   }
 }
 
@@ -21,7 +22,9 @@ const char* windup_line(int16_t kind) {
   switch (kind) {
     case WHISPERER: return "A Whisperer draws a breath that isn't yours...";
     case STALKER: return "A Stalker crouches, ready to spring!";
-    default: return "A Mirror-Shade raises its fractured hand...";
+    default:
+      GD_CHECK_KNOWN("tunnel horror kind", kind, kind == MIRRORSHADE);
+      return "A Mirror-Shade raises its fractured hand...";
   }
 }
 

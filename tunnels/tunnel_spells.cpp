@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/checks.h"
 #include "core/random_draws.h"
 #include "core/sound_effects.h"
 #include "core/state.h"
@@ -163,6 +164,6 @@ void CASTFPSPELL(int16_t id) {
     case SALTSIGIL:
     case ABYSSALGAZE: area(id, m); break;
     case SHADOWSTEP: cast_shadow_step(); break;
-    default: break;
+    default: GD_CHECK_KNOWN("tunnel spell", id, false); break;
   }
 }

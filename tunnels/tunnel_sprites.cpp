@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "core/checks.h"
 #include "core/screen_keys.h"
 #include "core/state.h"
 #include "host/host.h"
@@ -59,7 +60,10 @@ void near_art(int16_t kind) {
   switch (kind) {
     case WHISPERER: set_art({" .~. ", "(o o)", " |W| ", "/ | \\", " ~ ~ "}); break;
     case STALKER: set_art({"/\\ /\\", "(O O)", "/V V\\", "|S S|", "^   ^"}); break;
-    default: set_art({"/|||\\", "|o o|", "| M |", "|/ \\|", "\\___/"}); break;
+    default:
+      GD_CHECK_KNOWN("tunnel horror kind", kind, kind == MIRRORSHADE);
+      set_art({"/|||\\", "|o o|", "| M |", "|/ \\|", "\\___/"});
+      break;
   }
 }
 
@@ -67,7 +71,10 @@ void middle_art(int16_t kind) {
   switch (kind) {
     case WHISPERER: set_art({".~.", "(W)", "/ \\"}); break;
     case STALKER: set_art({"^ ^", "(S)", "/ \\"}); break;
-    default: set_art({"/|\\", "|M|", "\\|/"}); break;
+    default:
+      GD_CHECK_KNOWN("tunnel horror kind", kind, kind == MIRRORSHADE);
+      set_art({"/|\\", "|M|", "\\|/"});
+      break;
   }
 }
 

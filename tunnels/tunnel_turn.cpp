@@ -1,6 +1,7 @@
 #include "tunnels/tunnel_turn.h"
 
 #include "core/character_sheet.h"
+#include "core/checks.h"
 #include "core/random_draws.h"
 #include "core/screen_keys.h"
 #include "core/state.h"
@@ -100,6 +101,7 @@ void flare() {
 void HANDLEFIRSTPERSONINPUT(const std::string& key) {
   static constexpr int16_t step_x[] = {0, 1, 0, -1};  // by facing: N, E, S, W
   static constexpr int16_t step_y[] = {-1, 0, 1, 0};
+  GD_CHECK_KNOWN("FPDIR", FPDIR, FPDIR >= NORTH && FPDIR <= WEST);
   const int16_t dx = step_x[FPDIR & 3];
   const int16_t dy = step_y[FPDIR & 3];
   const int16_t d = GETDIRECTIONKEY(key);
