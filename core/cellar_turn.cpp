@@ -1,5 +1,6 @@
 #include "core/cellar_turn.h"
 
+#include "core/character_sheet.h"
 #include "core/floor_rewards.h"
 #include "core/main_program.h"
 #include "core/screen_keys.h"
@@ -41,10 +42,8 @@ void open_door(TILETYPE& door) {
 void descend() {
   PLAYSFX(SFXDESCEND);
   DEPTH = static_cast<int16_t>(DEPTH + 1);
-  LANTERN += 15;
-  if (LANTERN > 100) LANTERN = 100;
-  MP += 10;
-  if (MP > MAXMP) MP = MAXMP;
+  add_capped(LANTERN, 15, 100);
+  add_capped(MP, 10, MAXMP);
   GENERATEFLOOR(DEPTH);
   UPDATEFOV();
   PREPAREFLOORREWARDS();
@@ -72,8 +71,7 @@ void step_to(int16_t nx, int16_t ny) {
   if (STEPCOUNTER > 3) {
     STEPCOUNTER = 0;
     if (MP < MAXMP) {
-      MP += 1;
-      if (MP > MAXMP) MP = MAXMP;
+      add_capped(MP, 1, MAXMP);
     }
   }
   CHECKROOMENTRY();

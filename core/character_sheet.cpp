@@ -39,12 +39,9 @@ void GAINXP(int16_t amount) {
     MAXHP += 10;
     MAXSANITY += 10;
     MAXMP += 5;
-    HP += 10;
-    if (HP > MAXHP) HP = MAXHP;
-    SANITY += 10;
-    if (SANITY > MAXSANITY) SANITY = MAXSANITY;
-    MP += 5;
-    if (MP > MAXMP) MP = MAXMP;
+    add_capped(HP, 10, MAXHP);
+    add_capped(SANITY, 10, MAXSANITY);
+    add_capped(MP, 5, MAXMP);
     MSG = "LEVEL UP! You reach level " + format_number(LVL) + "!";
     NARR1 = "Hardship sharpens your instincts despite the gloom around you.";
     NARR2 = "Max HP/Sanity +10, Max MP +5; you gain +2 Stat Points.";

@@ -8,3 +8,9 @@ void INITPLAYERSTATS();
 void GAINXP(int16_t amount);
 // Percent chance that a physical blow is critical: 2 x AGILITY, +10 for the Rogue.
 int16_t PHYSICALCRITCHANCE();
+
+// A gain is capped right after it is added (HP at MAXHP, fuel at 100, ...).
+inline void add_capped(float& pool, float amount, float cap) {
+  pool += amount;
+  if (pool > cap) pool = cap;
+}

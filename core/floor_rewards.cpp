@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "core/character_sheet.h"
 #include "core/random_draws.h"
 #include "core/screen_keys.h"
 #include "core/state.h"
@@ -77,28 +78,24 @@ void APPLYFLOORREWARD(int16_t id) {
   switch (id) {
     case IRONRESOLVE:
       MAXHP += 10;
-      HP += 10;
-      if (HP > MAXHP) HP = MAXHP;
+      add_capped(HP, 10, MAXHP);
       report("Iron Resolve hardens your body.", "Your pulse steadies as new strength settles into your bones.",
              "[+10 Max HP | +10 HP]");
       break;
     case STEADYMIND:
       MAXSANITY += 10;
-      SANITY += 10;
-      if (SANITY > MAXSANITY) SANITY = MAXSANITY;
+      add_capped(SANITY, 10, MAXSANITY);
       report("Steady Mind quiets the noise.", "The cellar's whispers recede behind a wall of hard-won focus.",
              "[+10 Max Sanity | +10 Sanity]");
       break;
     case ARCANERESERVOIR:
       MAXMP += 8;
-      MP += 8;
-      if (MP > MAXMP) MP = MAXMP;
+      add_capped(MP, 8, MAXMP);
       report("Arcane Reservoir deepens your power.", "A fresh current of occult energy coils beneath your skin.",
              "[+8 Max MP | +8 MP]");
       break;
     case DEEPOIL:
-      LANTERN += 35;
-      if (LANTERN > 100) LANTERN = 100;
+      add_capped(LANTERN, 35, 100);
       report("Deep Oil feeds a fierce flame.", "The wick burns bright, pushing the cellar's shadows back.",
              "[Up to +35 Lantern Fuel]");
       break;

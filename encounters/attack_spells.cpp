@@ -93,8 +93,7 @@ bool cast_blood_siphon(float power) {
   const int16_t dmg = scaled_amount(power, OCCULT * 2 + 10);
   const float heal = static_cast<float>(dmg / 2);
   e.HP = static_cast<int16_t>(e.HP - dmg);
-  HP += heal;
-  if (HP > MAXHP) HP = MAXHP;
+  add_capped(HP, heal, MAXHP);
   MSG = "Crimson threads pull vitality from the horror!";
   NARR1 = "Dark ichor vaporizes into warmth along your hands.";
   if (kill_if_spent(e)) {

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/character_sheet.h"
 #include "core/random_draws.h"
 #include "core/sound_effects.h"
 #include "core/state.h"
@@ -20,10 +21,8 @@ bool cast_candle_ward(float m) {
   pay_spell(CANDLEWARD);
   const float heal = scaled_amount(m, OCCULT * 2 + 8);
   const float calm = scaled_amount(m, WILL / 2 + 4);
-  HP += heal;
-  if (HP > MAXHP) HP = MAXHP;
-  SANITY += calm;
-  if (SANITY > MAXSANITY) SANITY = MAXSANITY;
+  add_capped(HP, heal, MAXHP);
+  add_capped(SANITY, calm, MAXSANITY);
   MSG = "You trace a Candle Ward in the air!";
   NARR1 = "Warm amber sigils steady your pulse and mend shallow cuts.";
   NARR2 = "The whispers outside the circle sound distant for a moment.";
@@ -34,8 +33,7 @@ bool cast_candle_ward(float m) {
 bool cast_lantern_rite(float m) {
   pay_spell(LANTERNRITE);
   const float fuel = scaled_amount(m, WIT * 2 + 25);
-  LANTERN += fuel;
-  if (LANTERN > 100) LANTERN = 100;
+  add_capped(LANTERN, fuel, 100);
   MSG = "You perform the Lantern Rite!";
   NARR1 = "Arcane sparks feed the wick, burning bright without oil.";
   NARR2 = "Shadows peel back from the damp walls.";
@@ -83,8 +81,7 @@ bool cast_salt_sigil() {
     }
   }
   const float calm = static_cast<float>(WILL / 2 + 6);
-  SANITY += calm;
-  if (SANITY > MAXSANITY) SANITY = MAXSANITY;
+  add_capped(SANITY, calm, MAXSANITY);
   MSG = "You carve a luminous Salt Sigil on the floor!";
   NARR1 = "White light pins nearby horrors in place for 3 turns.";
   NARR2 = "Your mind steadies behind the consecrated barrier.";

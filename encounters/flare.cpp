@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/character_sheet.h"
 #include "core/state.h"
 #include "host/host.h"
 
@@ -16,8 +17,7 @@ void FLARESTALKERS() {
     e.STUN = 2;
     stunned = static_cast<int16_t>(stunned + 1);
   }
-  SANITY += 2;
-  if (SANITY > MAXSANITY) SANITY = MAXSANITY;
+  add_capped(SANITY, 2, MAXSANITY);
   MSG = "You flare the lantern briefly.";
   NARR1 = "A sudden burst of light scorches the shadows around you.";
   if (stunned > 0) {

@@ -85,8 +85,7 @@ void PLAYERATTACKENEMY(int16_t idx) {
       mp_gain = 2;
       reward = static_cast<int16_t>(DEPTH * 5 + 15);
     }
-    MP += static_cast<float>(mp_gain);
-    if (MP > MAXMP) MP = MAXMP;
+    add_capped(MP, static_cast<float>(mp_gain), MAXMP);
     GAINXP(reward);
     // Replaces any level-up lines; the level-up itself stands.
     MSG = "The horror dissolves into ash and quiet.";

@@ -29,11 +29,6 @@ const spell_row spell_rows[spell_count] = {
 // Position floor(r * n) + 1 of a candidate list of n ids.
 int16_t draw_candidate(const int16_t* candidates, int n) { return candidates[draw_int(n, 1) - 1]; }
 
-void gain_mp(float amount) {
-  MP += amount;
-  if (MP > MAXMP) MP = MAXMP;
-}
-
 }  // namespace
 
 void pay_spell(int16_t id) { MP -= static_cast<float>(SPELLS(id).COST); }
@@ -76,7 +71,7 @@ void LEARNSCROLLSPELL() {
     NARR2 = s.DESC + " (" + format_number(s.COST) + " MP)";
     NARR3 = "[New spell added to Grimoire | Press M to cast]";
   } else {
-    gain_mp(8);
+    add_capped(MP, 8, MAXMP);
     GAINXP(15);
     MSG = "You read a familiar Arcane Scroll.";
     NARR1 = "You already mastered every ritual inked on this parchment.";
@@ -99,7 +94,7 @@ void UPGRADERANDOMSPELL() {
     NARR2 = "Spell power increased by +50%.";
     NARR3 = "[" + s.NAME + " is now Rank +" + format_number(s.RANK - 1) + "]";
   } else {
-    gain_mp(15);
+    add_capped(MP, 15, MAXMP);
     GAINXP(25);
     MSG = "You read a Greater Tome.";
     NARR1 = "All your known rituals are already at peak mastery.";

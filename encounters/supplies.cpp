@@ -18,11 +18,6 @@ struct supply_lines {
   const char* summary_end;
 };
 
-void add_capped(float& pool, float amount, float cap) {
-  pool += amount;
-  if (pool > cap) pool = cap;
-}
-
 void write_lines(const supply_lines& l, float amount) {
   MSG = l.msg;
   NARR1 = l.narr1;

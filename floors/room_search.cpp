@@ -35,8 +35,7 @@ void search_archive() {
     return;
   }
   GAINXP(15);
-  SANITY += 4;
-  if (SANITY > MAXSANITY) SANITY = MAXSANITY;
+  add_capped(SANITY, 4, MAXSANITY);
   // Written after the experience, so these replace a level-up's lines.
   MSG = "You sift through damp Archive ledgers.";
   NARR1 = "Margin notes sketch out the sublevel's forgotten stairs.";
@@ -54,8 +53,7 @@ void search_ossuary() {
       NARR3 = "[+1 Bandage]";
     } else {
       // No room for the Bandage: the niche gives a talisman's MP instead.
-      MP += 6;
-      if (MP > MAXMP) MP = MAXMP;
+      add_capped(MP, 6, MAXMP);
       NARR1 = "A carved bone talisman crumbles into warm sparks.";
       NARR2 = "";
       NARR3 = "[+6 MP]";
@@ -71,10 +69,8 @@ void search_ossuary() {
 }
 
 void search_flooded_vault() {
-  LANTERN += 12;
-  if (LANTERN > 100) LANTERN = 100;
-  MP += 4;
-  if (MP > MAXMP) MP = MAXMP;
+  add_capped(LANTERN, 12, 100);
+  add_capped(MP, 4, MAXMP);
   MSG = "You skim a floating brass canister from the black water.";
   NARR1 = "Oil-slicked water ripples quietly around your boots.";
   NARR2 = "";

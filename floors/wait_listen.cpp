@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "core/character_sheet.h"
 #include "core/state.h"
 #include "host/host.h"
 
@@ -27,8 +28,7 @@ void nearest(const horror_list& horrors, int count, int16_t fromx, int16_t fromy
 
 void WAITANDLISTEN() {
   if (MP < MAXMP) {
-    MP += 1;
-    if (MP > MAXMP) MP = MAXMP;
+    add_capped(MP, 1, MAXMP);
   }
   int16_t best = 999;
   int16_t dx = 0;

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "core/character_sheet.h"
 #include "core/checks.h"
 #include "core/random_draws.h"
 #include "core/sound_effects.h"
@@ -52,8 +53,7 @@ void one_target(int16_t id, float m) {
     NARR1 = "Arcane fire tears through the horror.";
   } else {
     damage = scaled_amount(m, (OCCULT + 5) * 2);
-    HP += static_cast<float>(damage / 2);
-    if (HP > MAXHP) HP = MAXHP;
+    add_capped(HP, static_cast<float>(damage / 2), MAXHP);
     MSG = "Crimson threads pull vitality from the tunnel horror!";
     NARR1 = "Dark ichor vaporizes into warmth along your hands.";
   }
@@ -105,8 +105,7 @@ void area(int16_t id, float m) {
     NARR3 = "[Veil Pulse: " + format_number(damage) + " dmg + 2t Stun | -12 MP]";
   } else if (id == SALTSIGIL) {
     const int16_t gain = static_cast<int16_t>(WILL / 2 + 6);
-    SANITY += static_cast<float>(gain);
-    if (SANITY > MAXSANITY) SANITY = MAXSANITY;
+    add_capped(SANITY, static_cast<float>(gain), MAXSANITY);
     MSG = "You carve a luminous Salt Sigil on the tunnel floor!";
     NARR1 = "White light pins nearby horrors in place.";
     NARR2 = format_number(hits) + " nearby horror(s) are stunned.";

@@ -87,8 +87,7 @@ void move_or_strike(int16_t tx, int16_t ty, bool strike_only) {
 void flare() {
   if (LANTERN >= 3) {
     LANTERN -= 3;
-    SANITY += 2;
-    if (SANITY > MAXSANITY) SANITY = MAXSANITY;
+    add_capped(SANITY, 2, MAXSANITY);
     MSG = "You flare the lantern in the cramped tunnel.";
     TURNCONSUMED = TRUE;
   } else {
@@ -140,7 +139,6 @@ void HANDLEFIRSTPERSONINPUT(const std::string& key) {
 void DEFEATFPENEMY(int16_t index) {
   FPENEMIES(index).ALIVE = FALSE;
   KILLSCOUNT = static_cast<int16_t>(KILLSCOUNT + 1);
-  MP += 3;
-  if (MP > MAXMP) MP = MAXMP;
+  add_capped(MP, 3, MAXMP);
   GAINXP(static_cast<int16_t>(DEPTH * 6 + 25));
 }
