@@ -84,7 +84,7 @@ void step_to(int16_t nx, int16_t ny) {
 }
 
 void move_to(int16_t nx, int16_t ny) {
-  if (nx < 1 || nx > map_width || ny < 1 || ny > map_height) return;
+  if (!on_map(nx, ny)) return;
   const int16_t ENEMYIDX = FINDENEMYAT(nx, ny);
   TILETYPE& target = MAPGRID(nx, ny);
   if (ENEMYIDX > 0) {

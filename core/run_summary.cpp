@@ -12,11 +12,7 @@ void SHOWRUNSUMMARY() {
     if (SPELLS(id).KNOWN != 0) known = static_cast<int16_t>(known + 1);
 
   screen_clear();
-  std::string rule;
-  for (int i = 0; i < 46; ++i) rule += chr(205);
-  PRINTAT(4, 16, 4, 0, chr(201) + rule + chr(187), 48);
-  for (int16_t row = 5; row <= 17; ++row) PRINTAT(row, 16, 4, 0, chr(186) + std::string(46, ' ') + chr(186), 48);
-  PRINTAT(18, 16, 4, 0, chr(200) + rule + chr(188), 48);
+  draw_frame(4, 18, 16, 48, 4);
 
   // HP alone picks the headline: a run given up or lost to Sanity reads as the mind.
   PRINTAT(5, 22, 12, 0, HP <= 0 ? "YOUR BODY GAVE OUT IN THE DARK" : "YOUR MIND SHATTERED IN THE DARK", 36);

@@ -12,6 +12,16 @@ void PRINTAT(int16_t row, int16_t column, int16_t foreground, int16_t background
   screen_print(field);
 }
 
+void draw_frame(int16_t top, int16_t bottom, int16_t left, int16_t width, int16_t foreground) {
+  const auto inside = static_cast<size_t>(width - 2);
+  std::string rule;
+  for (size_t i = 0; i < inside; ++i) rule += chr(205);
+  PRINTAT(top, left, foreground, 0, chr(201) + rule + chr(187), width);
+  for (int16_t row = static_cast<int16_t>(top + 1); row < bottom; ++row)
+    PRINTAT(row, left, foreground, 0, chr(186) + std::string(inside, ' ') + chr(186), width);
+  PRINTAT(bottom, left, foreground, 0, chr(200) + rule + chr(188), width);
+}
+
 int16_t GETNUMBERKEY(const std::string& key) {
   if (key.size() == 1 && key[0] >= '0' && key[0] <= '9') return static_cast<int16_t>(key[0] - '0');
   return 0;

@@ -9,7 +9,6 @@
 #include "host/host.h"
 
 namespace {
-std::string pool(float value) { return format_number(round_even(value)); }
 
 // One spendable stat: its row's texts and the stat itself.
 struct stat_row {
@@ -44,16 +43,12 @@ void RENDERSTATMENU() {
   int16_t dodge = static_cast<int16_t>(3 * AGILITY);
   if (dodge > 35) dodge = 35;
 
-  std::string rule;
-  for (int i = 0; i < 42; ++i) rule += chr(205);
-  PRINTAT(3, 8, 14, 0, chr(201) + rule + chr(187), 44);
-  for (int16_t row = 4; row <= 18; ++row) PRINTAT(row, 8, 14, 0, chr(186) + std::string(42, ' ') + chr(186), 44);
-  PRINTAT(19, 8, 14, 0, chr(200) + rule + chr(188), 44);
+  draw_frame(3, 19, 8, 44, 14);
 
   PRINTAT(4, 11, 15, 0, PLAYERNAME + " (" + CLASSTITLE + ") Lv." + format_number(LVL), 38);
-  PRINTAT(6, 11, 7, 0, "HP:     " + pool(HP) + "/" + pool(MAXHP), 18);
-  PRINTAT(7, 11, 7, 0, "SANITY: " + pool(SANITY) + "/" + pool(MAXSANITY), 18);
-  PRINTAT(8, 11, 7, 0, "MP:     " + pool(MP) + "/" + pool(MAXMP), 18);
+  PRINTAT(6, 11, 7, 0, "HP:     " + format_whole(HP) + "/" + format_whole(MAXHP), 18);
+  PRINTAT(7, 11, 7, 0, "SANITY: " + format_whole(SANITY) + "/" + format_whole(MAXSANITY), 18);
+  PRINTAT(8, 11, 7, 0, "MP:     " + format_whole(MP) + "/" + format_whole(MAXMP), 18);
   PRINTAT(9, 11, 7, 0, "XP:     " + format_number(XP) + "/" + format_number(NEXTXP), 18);
   PRINTAT(6, 31, 11, 0, "STAT PTS: " + format_number(STATPTS), 17);
   PRINTAT(7, 31, 11, 0, "DODGE:    " + format_number(dodge) + "%", 17);

@@ -4,13 +4,14 @@
 #include <cstdlib>
 
 #include "core/character_sheet.h"
+#include "core/distance.h"
 #include "core/state.h"
 #include "encounters/spell_book.h"
 #include "host/host.h"
 
 namespace {
 
-int16_t distance(const ENEMYTYPE& e) { return static_cast<int16_t>(std::abs(e.X - PX) + std::abs(e.Y - PY)); }
+int16_t distance(const ENEMYTYPE& e) { return manhattan(e.X, e.Y, PX, PY); }
 
 bool in_sight(const ENEMYTYPE& e) { return MAPGRID(e.X, e.Y).VISIBLE != 0; }
 

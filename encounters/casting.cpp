@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/character_sheet.h"
+#include "core/distance.h"
 #include "core/random_draws.h"
 #include "core/sound_effects.h"
 #include "core/state.h"
@@ -48,7 +49,7 @@ bool cast_shadow_step() {
     const int16_t ty = draw_int(17, 2);
     const TILETYPE& cell = MAPGRID(tx, ty);
     if ((cell.VISIBLE & cell.WALKABLE & ~cell.ISSTAIRS) != 0 && FINDENEMYAT(tx, ty) == 0 &&
-        std::abs(tx - PX) + std::abs(ty - PY) > 1) {
+        manhattan(tx, ty, PX, PY) > 1) {
       PX = tx;
       PY = ty;
       found = true;
@@ -75,7 +76,7 @@ bool cast_salt_sigil() {
   int16_t hits = 0;
   for (int16_t i = 1; i <= max_enemies; ++i) {
     ENEMYTYPE& e = ENEMIES(i);
-    if (e.ALIVE != 0 && std::abs(e.X - PX) + std::abs(e.Y - PY) <= 4) {
+    if (e.ALIVE != 0 && manhattan(e.X, e.Y, PX, PY) <= 4) {
       e.STUN = 3;
       hits = static_cast<int16_t>(hits + 1);
     }

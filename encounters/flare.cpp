@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/character_sheet.h"
+#include "core/distance.h"
 #include "core/state.h"
 #include "host/host.h"
 
@@ -13,7 +14,7 @@ void FLARESTALKERS() {
     if (e.ALIVE == 0 || e.KIND != STALKER) continue;
     // Only what the lantern shows right now; walls shield a Stalker.
     if (MAPGRID(e.X, e.Y).VISIBLE == 0) continue;
-    if (std::abs(e.X - PX) + std::abs(e.Y - PY) >= 6) continue;
+    if (manhattan(e.X, e.Y, PX, PY) >= 6) continue;
     e.STUN = 2;
     stunned = static_cast<int16_t>(stunned + 1);
   }

@@ -19,12 +19,6 @@ int16_t known_list(int16_t (&list)[spell_count + 1]) {
   return n;
 }
 
-std::string frame_row(int left, int fill, int right) {
-  std::string row = chr(left);
-  for (int i = 0; i < 46; ++i) row += chr(fill);
-  return row + chr(right);
-}
-
 }  // namespace
 
 void RENDERSPELLMENU() {
@@ -37,12 +31,10 @@ void RENDERSPELLMENU() {
   if (SPELLCURSOR > SPELLSCROLL + window_entries) SPELLSCROLL = static_cast<int16_t>(SPELLCURSOR - window_entries);
   if (SPELLSCROLL < 0) SPELLSCROLL = 0;
 
-  PRINTAT(3, 6, 13, 0, frame_row(201, 205, 187), 48);
-  for (int16_t row = 4; row <= 18; ++row) PRINTAT(row, 6, 13, 0, frame_row(186, 32, 186), 48);
-  PRINTAT(19, 6, 13, 0, frame_row(200, 205, 188), 48);
+  draw_frame(3, 19, 6, 48, 13);
 
   PRINTAT(4, 9, 15, 0,
-          "GRIMOIRE (MP: " + format_number(round_even(MP)) + "/" + format_number(round_even(MAXMP)) +
+          "GRIMOIRE (MP: " + format_whole(MP) + "/" + format_whole(MAXMP) +
               ") Known: " + format_number(n) + "/" + "8",
           40);
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/checks.h"
+#include "core/distance.h"
 #include "core/random_draws.h"
 #include "core/state.h"
 #include "encounters/mental_attacks.h"
@@ -35,8 +36,6 @@ const warning_text warnings_by_kind[4] = {
     {"The Sublevel Warden winds back its iron key!", "The lantern eye fixes on you as the heavy blow gathers."},
 };
 
-bool on_map(int x, int y) { return x >= 1 && x <= map_width && y >= 1 && y <= map_height; }
-
 }  // namespace
 
 void UPDATEENEMIES() {
@@ -53,7 +52,7 @@ void UPDATEENEMIES() {
       continue;
     }
 
-    const int16_t dist = static_cast<int16_t>(std::abs(e.X - PX) + std::abs(e.Y - PY));
+    const int16_t dist = manhattan(e.X, e.Y, PX, PY);
     const int16_t reach = reach_of(e.KIND);
     const int16_t lit = MAPGRID(e.X, e.Y).VISIBLE;
 

@@ -4,6 +4,7 @@
 
 #include "core/checks.h"
 #include "core/random_draws.h"
+#include "core/screen_keys.h"
 #include "core/sound_effects.h"
 #include "core/state.h"
 #include "host/host.h"
@@ -94,7 +95,7 @@ void TRIGGERMENTALATTACK(int16_t idx) {
   MSG = l.msg;
   NARR1 = l.narr1;
   NARR2 = l.narr2;
-  NARR3 = "[" + format_number(round_even(hp)) + " HP lost | " + format_number(round_even(san)) +
+  NARR3 = "[" + format_whole(hp) + " HP lost | " + format_whole(san) +
           " Sanity lost - " + l.tag + "]";
 
   if (HP < 0.35f * MAXHP || SANITY < 0.35f * MAXSANITY) PLAYSFX(SFXDANGER);

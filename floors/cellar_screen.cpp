@@ -7,18 +7,15 @@
 #include "core/stat_overlay.h"
 #include "core/state.h"
 #include "encounters/grimoire.h"
+#include "floors/map_queries.h"
 #include "host/host.h"
 
 namespace {
-
-bool on_map(int x, int y) { return x >= 1 && x <= map_width && y >= 1 && y <= map_height; }
 
 void put_cell(int16_t fg, int16_t bg, int16_t glyph) {
   screen_color(fg, bg);
   screen_print(chr(glyph));
 }
-
-std::string pool(float value) { return format_number(round_even(value)); }
 
 std::string pack_row(int16_t i) {
   const INVSLOTTYPE& slot = INVENTORY(i);
@@ -96,15 +93,7 @@ void RENDERSCREEN() {
   for (int16_t r = 1; r <= 19; ++r) PRINTAT(r, 55, 8, 0, " " + chr(179) + " ", 3);
 
   PRINTAT(1, 58, 15, 0, "DEPTH:  " + format_number(DEPTH), 22);
-  PRINTAT(2, 58, 15, 0, "HP:     " + pool(HP) + "/" + pool(MAXHP), 22);
-  PRINTAT(3, 58, 15, 0, "SANITY: " + pool(SANITY) + "/" + pool(MAXSANITY), 22);
-  PRINTAT(4, 58, 15, 0, "FUEL:   " + pool(LANTERN), 22);
-  PRINTAT(5, 58, 11, 0, "MP:     " + pool(MP) + "/" + pool(MAXMP), 22);
-  PRINTAT(6, 58, 14, 0, "-- PACK [1-5] --", 22);
-  for (int16_t i = 1; i <= pack_slots; ++i) {
-    const bool full = INVENTORY(i).COUNT >= 1 && INVENTORY(i).KIND >= 1;
-    PRINTAT(static_cast<int16_t>(6 + i), 58, full ? 7 : 8, 0, pack_row(i), 22);
-  }
+  draw_pools_and_pack();
   PRINTAT(12, 58, 15, 0, "", 22);
   PRINTAT(13, 58, 15, 0, "[WASD] Move/Hit", 22);
   PRINTAT(14, 58, 15, 0, "[E] Interact [.] Wait", 22);
@@ -116,6 +105,18 @@ void RENDERSCREEN() {
 
   draw_message_lines();
   draw_open_overlay();
+}
+
+void draw_pools_and_pack() {
+  PRINTAT(2, 58, 15, 0, "HP:     " + format_whole(HP) + "/" + format_whole(MAXHP), 22);
+  PRINTAT(3, 58, 15, 0, "SANITY: " + format_whole(SANITY) + "/" + format_whole(MAXSANITY), 22);
+  PRINTAT(4, 58, 15, 0, "FUEL:   " + format_whole(LANTERN), 22);
+  PRINTAT(5, 58, 11, 0, "MP:     " + format_whole(MP) + "/" + format_whole(MAXMP), 22);
+  PRINTAT(6, 58, 14, 0, "-- PACK [1-5] --", 22);
+  for (int16_t i = 1; i <= pack_slots; ++i) {
+    const bool full = INVENTORY(i).COUNT >= 1 && INVENTORY(i).KIND >= 1;
+    PRINTAT(static_cast<int16_t>(6 + i), 58, full ? 7 : 8, 0, pack_row(i), 22);
+  }
 }
 
 void draw_message_lines() {

@@ -4,7 +4,9 @@
 
 void RENDERSCREEN();
 
-// Shared with the tunnel view: the four message lines on rows 20 to 23, and
-// the open overlay (the Character & Stats overlay wins when both are set).
+// Shared with the tunnel view: the side panel's pools and pack on rows 2 to
+// 11, the four message lines on rows 20 to 23, and the open overlay (the
+// Character & Stats overlay wins when both are set).
+void draw_pools_and_pack();
 void draw_message_lines();
 void draw_open_overlay();

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "core/state.h"
+#include "floors/map_queries.h"
 #include "host/host.h"
 
 namespace {
@@ -66,7 +67,7 @@ const ray_table& rays() {
 
 // Lights one cell; false when the ray ends there or before it.
 inline bool light(int tx, int ty) {
-  if (tx < 1 || tx > map_width || ty < 1 || ty > map_height) return false;
+  if (!on_map(tx, ty)) return false;
   TILETYPE& cell = MAPGRID(tx, ty);
   cell.VISIBLE = TRUE;
   cell.SEEN = TRUE;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstdlib>
 
+#include "core/distance.h"
 #include "core/random_draws.h"
 #include "core/state.h"
 #include "floors/floor_generation.h"
@@ -42,7 +43,7 @@ void place_horrors(int16_t depth) {
     const int16_t ex = draw_int(52, 2);
     const int16_t ey = draw_int(17, 2);
     const TILETYPE& c = MAPGRID(ex, ey);
-    if (c.WALKABLE == 0 || c.ISSTAIRS != 0 || std::abs(ex - PX) + std::abs(ey - PY) <= 5) continue;
+    if (c.WALKABLE == 0 || c.ISSTAIRS != 0 || manhattan(ex, ey, PX, PY) <= 5) continue;
     ++n;
     set_horror(ENEMIES(n), static_cast<int16_t>(n % 3 + 1), ex, ey, horror_hp(depth * 4 + 18));
   }

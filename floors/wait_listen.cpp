@@ -4,6 +4,7 @@
 #include <string>
 
 #include "core/character_sheet.h"
+#include "core/distance.h"
 #include "core/state.h"
 #include "host/host.h"
 
@@ -15,7 +16,7 @@ void nearest(const horror_list& horrors, int count, int16_t fromx, int16_t fromy
   for (int16_t i = 1; i <= count; ++i) {
     const ENEMYTYPE& e = horrors(i);
     if (e.ALIVE == 0) continue;
-    const int16_t d = static_cast<int16_t>(std::abs(e.X - fromx) + std::abs(e.Y - fromy));
+    const int16_t d = manhattan(e.X, e.Y, fromx, fromy);
     if (d < best) {
       best = d;
       dx = static_cast<int16_t>(e.X - fromx);

@@ -33,7 +33,7 @@ float march(float a, hit_kind& hit) {
     t = static_cast<float>(static_cast<double>(t) + 0.08);
     const int cx = static_cast<int>(std::floor(rx));
     const int cy = static_cast<int>(std::floor(ry));
-    if (cx < 1 || cx > fp_size || cy < 1 || cy > fp_size) {
+    if (!on_fp_grid(cx, cy)) {
       hit = hit_kind::rock;
       break;
     }
@@ -98,18 +98,6 @@ void draw_walls(float base) {
   }
 }
 
-std::string pool(float value) { return format_number(round_even(value)); }
-
-std::string pack_row(int16_t i) {
-  const INVSLOTTYPE& s = INVENTORY(i);
-  if (s.COUNT > 0 && s.KIND > 0) {
-    std::string name = s.NAME.substr(0, 10);
-    name.resize(10, ' ');
-    return format_number(i) + ":" + name + " x" + format_number(s.COUNT);
-  }
-  return format_number(i) + ":(empty)";
-}
-
 const char* horror_name(int16_t kind) {
   switch (kind) {
     case WHISPERER: return "WHISPERER";
@@ -125,15 +113,7 @@ void draw_panel() {
   GD_CHECK_KNOWN("FPDIR", FPDIR, known);
   const std::string label = known ? facing[FPDIR] : "";
   PRINTAT(1, 58, 12, 0, "HOLE: " + label, 22);
-  PRINTAT(2, 58, 15, 0, "HP:     " + pool(HP) + "/" + pool(MAXHP), 22);
-  PRINTAT(3, 58, 15, 0, "SANITY: " + pool(SANITY) + "/" + pool(MAXSANITY), 22);
-  PRINTAT(4, 58, 15, 0, "FUEL:   " + pool(LANTERN), 22);
-  PRINTAT(5, 58, 11, 0, "MP:     " + pool(MP) + "/" + pool(MAXMP), 22);
-  PRINTAT(6, 58, 14, 0, "-- PACK [1-5] --", 22);
-  for (int16_t i = 1; i <= pack_slots; ++i) {
-    const bool filled = INVENTORY(i).COUNT > 0 && INVENTORY(i).KIND > 0;
-    PRINTAT(static_cast<int16_t>(6 + i), 58, filled ? 7 : 8, 0, pack_row(i), 22);
-  }
+  draw_pools_and_pack();
   // Only the first horror winding up is named.
   std::string warning;
   for (int16_t i = 1; i <= max_fp_enemies; ++i) {

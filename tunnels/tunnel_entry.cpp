@@ -3,6 +3,7 @@
 #include <cstdlib>
 
 #include "core/checks.h"
+#include "core/distance.h"
 #include "core/random_draws.h"
 #include "core/state.h"
 #include "host/host.h"
@@ -74,7 +75,7 @@ void place_horrors() {
     ++tries;
     const int16_t x = draw_int(7, 4);
     const int16_t y = draw_int(9, 2);
-    if (FPMAP(x, y) != FPOPEN || FINDFPENEMYAT(x, y) != 0 || std::abs(x - FPX) + std::abs(y - FPY) <= 3) continue;
+    if (FPMAP(x, y) != FPOPEN || FINDFPENEMYAT(x, y) != 0 || manhattan(x, y, FPX, FPY) <= 3) continue;
     placed = static_cast<int16_t>(placed + 1);
     const int16_t kind = static_cast<int16_t>(placed % 3 + 1);
     FPENEMIES(placed) = ENEMYTYPE{.ALIVE = TRUE, .KIND = kind, .X = x, .Y = y, .HP = horror_hp(),

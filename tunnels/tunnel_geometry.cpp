@@ -7,8 +7,6 @@
 
 namespace {
 
-bool in_grid(int16_t v) { return v >= 1 && v <= fp_size; }
-
 // Computed in double and kept as a float, as every distance on the grid is.
 float distance(int dx, int dy) { return static_cast<float>(std::sqrt(static_cast<double>(dx * dx + dy * dy))); }
 
@@ -41,7 +39,7 @@ float FPANGLEDIFFERENCE(int16_t tx, int16_t ty) {
 }
 
 int16_t FPTARGETVISIBLE(int16_t tx, int16_t ty) {
-  if (!in_grid(tx) || !in_grid(ty)) return FALSE;
+  if (!on_fp_grid(tx, ty)) return FALSE;
   if (FPMAP(tx, ty) != FPOPEN) return FALSE;
   const float d = distance(tx - FPX, ty - FPY);
   if (d < 0.2f || d >= 8.0f) return FALSE;
@@ -50,7 +48,7 @@ int16_t FPTARGETVISIBLE(int16_t tx, int16_t ty) {
 }
 
 int16_t FPCLEARLINE(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
-  if (!in_grid(x1) || !in_grid(y1) || !in_grid(x2) || !in_grid(y2)) return FALSE;
+  if (!on_fp_grid(x1, y1) || !on_fp_grid(x2, y2)) return FALSE;
   const float dist = distance(x2 - x1, y2 - y1);
   if (dist == 0.0f) return TRUE;
   const float sx = static_cast<float>(static_cast<double>(static_cast<float>(x2 - x1) / dist) * 0.08);
@@ -64,7 +62,7 @@ int16_t FPCLEARLINE(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
     t = static_cast<float>(static_cast<double>(t) + 0.08);
     const int cx = static_cast<int>(std::floor(px));
     const int cy = static_cast<int>(std::floor(py));
-    if (cx < 1 || cx > fp_size || cy < 1 || cy > fp_size) return FALSE;
+    if (!on_fp_grid(cx, cy)) return FALSE;
     if (cx == x2 && cy == y2) return flag(FPMAP(cx, cy) != FPROCK);
     if ((cx != x1 || cy != y1) && (FPMAP(cx, cy) == FPROCK || FPMAP(cx, cy) == FPEXIT)) return FALSE;
   }

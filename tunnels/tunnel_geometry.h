@@ -3,6 +3,10 @@
 #pragma once
 #include <cstdint>
 
+#include "core/state.h"
+
+// True when (x, y) is a cell of the 11 by 11 tunnel grid.
+inline bool on_fp_grid(int x, int y) { return x >= 1 && x <= fp_size && y >= 1 && y <= fp_size; }
 // The first live tunnel horror on cell (x, y), 1-4, else 0.
 int16_t FINDFPENEMYAT(int16_t x, int16_t y);
 // The facing FPDIR as an angle: 0 east, growing clockwise on screen.

@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/checks.h"
+#include "core/distance.h"
+#include "core/screen_keys.h"
 #include "core/state.h"
 #include "host/host.h"
 #include "tunnels/tunnel_geometry.h"
@@ -40,7 +42,7 @@ void land_blow() {
   MSG = "A tunnel horror attacks from the dark!";
   NARR1 = "Claws and whispers tear at you in the suffocating space.";
   NARR2 = "";
-  NARR3 = "[" + format_number(round_even(hp_lost)) + " HP lost | " + format_number(round_even(sanity_lost)) +
+  NARR3 = "[" + format_whole(hp_lost) + " HP lost | " + format_whole(sanity_lost) +
           " Sanity lost]";
 }
 
@@ -69,7 +71,7 @@ void UPDATEFPENEMIES() {
       h.WINDUP = FALSE;
       continue;
     }
-    const int dist = std::abs(h.X - FPX) + std::abs(h.Y - FPY);
+    const int16_t dist = manhattan(h.X, h.Y, FPX, FPY);
     const int16_t r = reach_of(h.KIND);
     if (h.WINDUP != 0) {
       h.WINDUP = FALSE;

@@ -4,6 +4,7 @@
 
 #include "core/character_sheet.h"
 #include "core/checks.h"
+#include "core/distance.h"
 #include "core/random_draws.h"
 #include "core/sound_effects.h"
 #include "core/state.h"
@@ -15,7 +16,7 @@
 
 namespace {
 
-int distance_to(const ENEMYTYPE& e) { return std::abs(e.X - FPX) + std::abs(e.Y - FPY); }
+int distance_to(const ENEMYTYPE& e) { return manhattan(e.X, e.Y, FPX, FPY); }
 
 
 void epilogue() {
@@ -126,7 +127,7 @@ void cast_shadow_step() {
   for (int16_t y = 2; y <= 10; ++y)
     for (int16_t x = 2; x <= 10; ++x) {
       if (FPMAP(x, y) != FPOPEN || FINDFPENEMYAT(x, y) != 0) continue;
-      if (std::abs(x - FPX) + std::abs(y - FPY) <= 1 || FPTARGETVISIBLE(x, y) == 0) continue;
+      if (manhattan(x, y, FPX, FPY) <= 1 || FPTARGETVISIBLE(x, y) == 0) continue;
       count = static_cast<int16_t>(count + 1);
       if (draw_int(count, 0) == 0) {
         cx = x;

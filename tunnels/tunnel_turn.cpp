@@ -10,6 +10,7 @@
 #include "floors/wait_listen.h"
 #include "host/host.h"
 #include "tunnels/relics.h"
+#include "tunnels/tunnel_geometry.h"
 
 namespace {
 
@@ -68,7 +69,7 @@ void move_or_strike(int16_t tx, int16_t ty, bool strike_only) {
     NARR3 = "";
     return;
   }
-  if (tx < 1 || tx > fp_size || ty < 1 || ty > fp_size) return;
+  if (!on_fp_grid(tx, ty)) return;
   switch (FPMAP(tx, ty)) {
     case FPEXIT: leave_tunnel(true); break;
     case FPOPEN:
