@@ -101,15 +101,10 @@ void move_to(int16_t nx, int16_t ny) {
   }
 }
 
-// The flare costs 3 fuel up front; with less there is no flare and no turn.
 void flare() {
-  if (LANTERN >= 3) {
-    LANTERN -= 3;
-    FLARESTALKERS();
-    TURNCONSUMED = TRUE;
-  } else {
-    MSG = "Not enough oil left to flare the lantern.";
-  }
+  if (!pay_flare_fuel()) return;
+  FLARESTALKERS();
+  TURNCONSUMED = TRUE;
 }
 
 }  // namespace
@@ -136,9 +131,7 @@ void cellar_turn(const std::string& key) {
       STATMENUOPEN = TRUE;
       MSG = "Inspecting character stats...";
     } else if (key == "M" || key == "m") {
-      SPELLMENUOPEN = TRUE;
-      SPELLCURSOR = 1;
-      SPELLSCROLL = 0;
+      open_grimoire();
       MSG = "You open your frayed grimoire...";
     } else if (key == "E" || key == "e") {
       INTERACTROOM();

@@ -7,6 +7,15 @@
 #include "core/state.h"
 #include "host/host.h"
 
+bool pay_flare_fuel() {
+  if (LANTERN < 3) {
+    MSG = "Not enough oil left to flare the lantern.";
+    return false;
+  }
+  LANTERN -= 3;
+  return true;
+}
+
 void FLARESTALKERS() {
   int16_t stunned = 0;
   for (int i = 1; i <= max_enemies; ++i) {

@@ -21,6 +21,12 @@ int16_t known_list(int16_t (&list)[spell_count + 1]) {
 
 }  // namespace
 
+void open_grimoire() {
+  SPELLMENUOPEN = TRUE;
+  SPELLCURSOR = 1;
+  SPELLSCROLL = 0;
+}
+
 void RENDERSPELLMENU() {
   int16_t list[spell_count + 1];
   const int16_t n = known_list(list);

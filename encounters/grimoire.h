@@ -3,6 +3,8 @@
 #pragma once
 #include <string>
 
+// Opens the grimoire on its first known spell, scrolled to the top.
+void open_grimoire();
 // Draws the overlay and stores the clamped cursor and scroll back.
 void RENDERSPELLMENU();
 // One key while the overlay is open: move the cursor, cast, or close.

@@ -63,15 +63,19 @@ void CHECKPICKUPAT(int16_t x, int16_t y) {
       LEARNSCROLLSPELL();
       return;
     }
-    const int16_t slot = add_to_pack(p.KIND);
-    if (slot > 0) {
-      MSG = "Picked up: " + INVENTORY(slot).NAME + ".";
-      NARR1 = "You tuck the supply into your coat pocket before moving on.";
-      NARR2 = "";
-      NARR3 = "";
-      p.ACTIVE = FALSE;
-    } else {
-      MSG = "Your pack is full; you leave the supply behind.";
-    }
+    pick_up(p, "Picked up: ", ".", "You tuck the supply into your coat pocket before moving on.");
+  }
+}
+
+void pick_up(PICKUPTYPE& item, const char* found, const char* found_end, const char* narration) {
+  const int16_t slot = add_to_pack(item.KIND);
+  if (slot > 0) {
+    item.ACTIVE = FALSE;
+    MSG = found + INVENTORY(slot).NAME + found_end;
+    NARR1 = narration;
+    NARR2 = "";
+    NARR3 = "";
+  } else {
+    MSG = "Your pack is full; you leave the supply behind.";
   }
 }

@@ -9,9 +9,36 @@
 
 namespace {
 
+// The rays leave at angles 0, 0.03, 0.06, ... and sample at distances 0,
+// 0.4, 0.8, ..., each added up in single precision as the light's rule does.
+constexpr float full_turn = 6.283185f;
+constexpr float angle_step = 0.03f;
+constexpr float sample_step = 0.4f;
+
+constexpr int angles_within(float limit) {
+  int n = 0;
+  for (float a = 0.0f; a <= limit; a += angle_step) ++n;
+  return n;
+}
+
+// How many samples of a ray lie within `radius`.
+constexpr int samples_within(float radius) {
+  int n = 0;
+  for (float d = 0.0f; d <= radius; d += sample_step) ++n;
+  return n;
+}
+
 constexpr int ray_count = 210;
 constexpr int table_radius = 8;    // the widest light the game gives
-constexpr int table_samples = 20;  // samples below radius 8
+constexpr int table_samples = 20;  // samples within radius 8
+static_assert(angles_within(full_turn) == ray_count, "one table row per ray");
+// The table holds 20 samples a ray: the 21st, which adds up to 8.000001, must
+// lie past radius 8.
+static_assert(samples_within(table_radius) == table_samples, "the 21st sample must lie past radius 8");
+
+// A product this close to a half could round the other way once the
+// player's cell is added; such a ray is worked out in full.
+constexpr double half_tolerance = 1e-9;
 
 // One cell a ray passes over, as an offset from the player, and the first
 // sample that lands on it.
@@ -34,18 +61,18 @@ struct ray_table {
 
   static bool near_half(double v) {
     const double f = v - std::floor(v);
-    return std::fabs(f - 0.5) < 1e-9;
+    return std::fabs(f - 0.5) < half_tolerance;
   }
 
   ray_table() {
     int n = 0;
-    for (float a = 0.0f; a <= 6.283185f; a += 0.03f) {
+    for (float a = 0.0f; a <= full_turn; a += angle_step) {
       c[n] = std::cos(static_cast<double>(a));
       s[n] = std::sin(static_cast<double>(a));
       count[n] = 0;
       exact[n] = true;
       int k = 0;
-      for (float d = 0.0f; d <= table_radius; d += 0.4f, ++k) {
+      for (float d = 0.0f; d <= table_radius; d += sample_step, ++k) {
         const double vx = c[n] * static_cast<double>(d);
         const double vy = s[n] * static_cast<double>(d);
         if (near_half(vx) || near_half(vy)) exact[n] = false;
@@ -76,7 +103,7 @@ inline bool light(int tx, int ty) {
 
 // One ray sample by sample, every cell through round_even.
 void cast_in_full(double c, double s, float radius) {
-  for (float d = 0.0f; d <= radius; d += 0.4f) {
+  for (float d = 0.0f; d <= radius; d += sample_step) {
     const double dd = d;
     if (!light(round_even(PX + c * dd), round_even(PY + s * dd))) return;
   }
@@ -97,8 +124,7 @@ void UPDATEFOV() {
     for (int x = 1; x <= map_width; ++x) MAPGRID(x, y).VISIBLE = FALSE;
 
   const float radius = lantern_radius();
-  int samples = 0;
-  for (float d = 0.0f; d <= radius; d += 0.4f) ++samples;
+  const int samples = samples_within(radius);
 
   const ray_table& t = rays();
   for (int n = 0; n < ray_count; ++n) {

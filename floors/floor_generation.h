@@ -17,3 +17,6 @@ void PLACEDOORS();
 // The second half of GENERATEFLOOR: horrors, the Sublevel Warden and the
 // supplies, placed on the layout just built (floor_population.cpp).
 void populate_floor(int16_t depth);
+// A horror's hit points from its base, here and in the tunnels: a seventh,
+// rounded up, on top on the Classical difficulty.
+int16_t horror_hp(int base);

@@ -13,12 +13,6 @@ namespace {
 
 constexpr int place_tries = 200;
 
-// A seventh, rounded up, on top on the Classical difficulty.
-int16_t horror_hp(int base) {
-  if (CLASSICALMODE != 0) base += (base + 6) / 7;
-  return static_cast<int16_t>(base);
-}
-
 void set_horror(ENEMYTYPE& e, int16_t kind, int16_t x, int16_t y, int16_t hp) {
   static constexpr int16_t glyph[] = {0, 'W', 'S', 'M', 'B'};
   static constexpr int16_t fg[] = {0, 13, 12, 9, 14};
@@ -91,6 +85,11 @@ void place_supplies(int16_t depth) {
 }
 
 }  // namespace
+
+int16_t horror_hp(int base) {
+  if (CLASSICALMODE != 0) base += (base + 6) / 7;
+  return static_cast<int16_t>(base);
+}
 
 void populate_floor(int16_t depth) {
   place_horrors(depth);

@@ -13,15 +13,6 @@ void CHECKFPPICKUPAT(int16_t x, int16_t y) {
       UPGRADERANDOMSPELL();
       continue;
     }
-    const int16_t slot = add_to_pack(r.KIND);
-    if (slot > 0) {
-      r.ACTIVE = FALSE;
-      MSG = "Found rare relic: " + INVENTORY(slot).NAME + "!";
-      NARR1 = "You tuck the hidden supply into your coat.";
-      NARR2 = "";
-      NARR3 = "";
-    } else {
-      MSG = "Your pack is full; you leave the supply behind.";
-    }
+    pick_up(r, "Found rare relic: ", "!", "You tuck the hidden supply into your coat.");
   }
 }

@@ -6,6 +6,7 @@
 #include "core/distance.h"
 #include "core/random_draws.h"
 #include "core/state.h"
+#include "floors/floor_generation.h"
 #include "host/host.h"
 #include "tunnels/tunnel_geometry.h"
 
@@ -60,12 +61,6 @@ void build_layout() {
   }
 }
 
-int16_t horror_hp() {
-  int16_t hp = static_cast<int16_t>(DEPTH * 6 + 26);
-  if (CLASSICALMODE != 0) hp = static_cast<int16_t>(hp + (hp + 6) / 7);
-  return hp;
-}
-
 void place_horrors() {
   for (int i = 1; i <= max_fp_enemies; ++i) FPENEMIES(i).ALIVE = FALSE;
   static constexpr int16_t glyphs[] = {87, 83, 77};  // W, S, M by kind
@@ -78,7 +73,7 @@ void place_horrors() {
     if (FPMAP(x, y) != FPOPEN || FINDFPENEMYAT(x, y) != 0 || manhattan(x, y, FPX, FPY) <= 3) continue;
     placed = static_cast<int16_t>(placed + 1);
     const int16_t kind = static_cast<int16_t>(placed % 3 + 1);
-    FPENEMIES(placed) = ENEMYTYPE{.ALIVE = TRUE, .KIND = kind, .X = x, .Y = y, .HP = horror_hp(),
+    FPENEMIES(placed) = ENEMYTYPE{.ALIVE = TRUE, .KIND = kind, .X = x, .Y = y, .HP = horror_hp(DEPTH * 6 + 26),
                                   .GLYPH = glyphs[kind - 1], .FG = colours[kind - 1], .STUN = 0,
                                   .WINDUP = FALSE, .TARGETX = 0, .TARGETY = 0};
   }

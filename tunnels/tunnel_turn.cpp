@@ -5,6 +5,8 @@
 #include "core/random_draws.h"
 #include "core/screen_keys.h"
 #include "core/state.h"
+#include "encounters/flare.h"
+#include "encounters/grimoire.h"
 #include "encounters/supplies.h"
 #include "floors/field_of_view.h"
 #include "floors/wait_listen.h"
@@ -86,14 +88,10 @@ void move_or_strike(int16_t tx, int16_t ty, bool strike_only) {
 }
 
 void flare() {
-  if (LANTERN >= 3) {
-    LANTERN -= 3;
-    add_capped(SANITY, 2, MAXSANITY);
-    MSG = "You flare the lantern in the cramped tunnel.";
-    TURNCONSUMED = TRUE;
-  } else {
-    MSG = "Not enough oil left to flare the lantern.";
-  }
+  if (!pay_flare_fuel()) return;
+  add_capped(SANITY, 2, MAXSANITY);
+  MSG = "You flare the lantern in the cramped tunnel.";
+  TURNCONSUMED = TRUE;
 }
 
 }  // namespace
@@ -127,9 +125,7 @@ void HANDLEFIRSTPERSONINPUT(const std::string& key) {
   } else if (key == "C" || key == "c") {
     STATMENUOPEN = TRUE;
   } else if (key == "M" || key == "m") {
-    SPELLMENUOPEN = TRUE;
-    SPELLCURSOR = 1;
-    SPELLSCROLL = 0;
+    open_grimoire();
   } else if (key == "F" || key == "f") {
     flare();
   } else if (key == "\x1b") {
