@@ -116,6 +116,15 @@ TEST_F(AttackSpells, SoulBoltReportsAndKills) {
   Place(1, MIRRORSHADE, 23, 10, 20);
   Cast(SOULBOLT);
   EXPECT_EQ(SANITY, MAXSANITY);
+  // With no level-up to cap it again, the kill's own gain stops at the maximum.
+  const int16_t level = LVL;
+  XP = 0;
+  SANITY = MAXSANITY - 1;
+  Place(1, MIRRORSHADE, 23, 10, 20);
+  Cast(SOULBOLT);
+  EXPECT_EQ(LVL, level);
+  EXPECT_EQ(ENEMIES(1).ALIVE, FALSE);
+  EXPECT_EQ(SANITY, MAXSANITY);
 }
 
 TEST_F(AttackSpells, SoulBoltKillThatLevelsUpKeepsTheHeadline) {

@@ -104,6 +104,10 @@ TEST_F(FloorRewardTest, EachBoonGainsThenCaps) {
       {DEEPOIL, {100, 100, 100, 100, 30, 30, 40.5f, 1}, {100, 100, 100, 100, 30, 30, 75.5f, 1},
        "Deep Oil feeds a fierce flame.", "The wick burns bright, pushing the cellar's shadows back.",
        "[Up to +35 Lantern Fuel]"},
+      // 65.5 + 35 would end at 100.5: it stops at 100.
+      {DEEPOIL, {100, 100, 100, 100, 30, 30, 65.5f, 1}, {100, 100, 100, 100, 30, 30, 100, 1},
+       "Deep Oil feeds a fierce flame.", "The wick burns bright, pushing the cellar's shadows back.",
+       "[Up to +35 Lantern Fuel]"},
       {HARDEARNEDINSIGHT, {100, 100, 100, 100, 30, 30, 60, 40}, {100, 100, 100, 100, 30, 30, 60, 41},
        "Hard-Earned Insight sharpens your instincts.",
        "You understand a little more of how to survive what waits below.",

@@ -1,10 +1,12 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "host/host.h"
 #include "host/test_host.h"
+#include "host/text_screen.h"
 
 TEST(RoundEven, TiesGoToEven) {
   struct Case { double x; int want; };
@@ -19,6 +21,34 @@ TEST(FormatNumber, DecimalWithoutLeadingBlank) {
   EXPECT_EQ(format_number(-7), "-7");
   EXPECT_EQ(format_number(-0.0), "0");
   EXPECT_EQ(format_number(32767), "32767");
+}
+
+// The screen the desktop host draws from.
+TEST(TextScreen, PrintStaysOnTheScreenAndMovesTheCursor) {
+  TextScreen s;
+  s.reset();
+  const TextScreen blank = s;
+  s.color(14, 1);
+  for (int row : {0, 31, -5}) {
+    s.locate(row, 1);
+    s.print("off the screen");
+    EXPECT_TRUE(std::equal(&s.cells[0][0], &s.cells[0][0] + 30 * 80, &blank.cells[0][0])) << "row " << row;
+  }
+  s.locate(3, 10);
+  s.print("abc");
+  EXPECT_EQ(s.text(3, 9, 5), " abc ");
+  EXPECT_EQ(s.at(3, 10), (TextCell{'a', 14, 1}));
+  EXPECT_EQ(s.row, 3);
+  EXPECT_EQ(s.column, 13);
+  s.print("d");  // goes on from the cursor
+  EXPECT_EQ(s.text(3, 10, 4), "abcd");
+  // Cut at column 80, the cursor left just past it.
+  s.locate(30, 77);
+  s.print("123456");
+  EXPECT_EQ(s.text(30, 76, 5), " 1234");
+  EXPECT_EQ(s.column, 81);
+  EXPECT_EQ(s.at(29, 1), blank.at(29, 1)) << "nothing wraps onto another row";
+  EXPECT_EQ(s.at(1, 1), blank.at(1, 1));
 }
 
 TEST(TestHost, ScreenStartsBlankAndClearUsesLastBackground) {

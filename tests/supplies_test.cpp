@@ -146,6 +146,19 @@ TEST_F(Supplies, SaltWardStrikesAndStunsWithinFourThroughWalls) {
                                    "[Salt ward struck nearby foes for 26]"}));
 }
 
+TEST_F(Supplies, SaltWardKillsOnlyBelowOneHp) {
+  struct Case { int16_t hp; int16_t left, alive; };
+  for (const Case& c : {Case{27, 1, TRUE}, Case{26, 0, FALSE}}) {  // the ward strikes for 26
+    Fill(1, "SaltCharm", SALTCHARM, 1);
+    Place(1, STALKER, 21, 10, c.hp);
+    XP = 0;
+    USEINVENTORYSLOT(1);
+    EXPECT_EQ(ENEMIES(1).HP, c.left) << c.hp;
+    EXPECT_EQ(ENEMIES(1).ALIVE, c.alive) << c.hp;
+    EXPECT_EQ(XP, c.alive != 0 ? 0 : 14) << c.hp;
+  }
+}
+
 TEST_F(Supplies, SaltWardLinesReplaceALevelUp) {
   NEXTXP = 14;
   Fill(1, "SaltCharm", SALTCHARM, 1);

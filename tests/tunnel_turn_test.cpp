@@ -95,6 +95,11 @@ TEST_F(TunnelTurn, FuelOfAStepAndTheFlare) {
   EXPECT_EQ(SANITY, 100.0f);
   ExpectLines("You flare the lantern in the cramped tunnel.", "n", "n", "n");
   EXPECT_EQ(TURNCONSUMED, TRUE);
+  LANTERN = 10;
+  SANITY = 40;
+  Key("f");
+  EXPECT_EQ(SANITY, 42.0f) << "the whole gain, far from the cap";
+  EXPECT_EQ(LANTERN, 7.0f);
   LANTERN = 2.9f;
   Key("F");
   EXPECT_EQ(MSG, "Not enough oil left to flare the lantern.");
@@ -255,6 +260,14 @@ TEST_F(TunnelTurn, RelicsIntoThePackOrReadAtOnce) {
   EXPECT_EQ(INVENTORY(5).KIND, CRIMSONELIXIR);
   EXPECT_EQ(INVENTORY(5).NAME, "CrimElixir");
   ExpectLines("Found rare relic: CrimElixir!", "You tuck the hidden supply into your coat.", "", "");
+  // Taken relics keep their cell but are never taken again.
+  SetLines("n");
+  const size_t draws = testhost::draws_taken();
+  CHECKFPPICKUPAT(4, 6);
+  ExpectLines("n", "n", "n", "n");
+  EXPECT_EQ(SPELLS(SOULBOLT).RANK, 2);
+  EXPECT_EQ(INVENTORY(5).COUNT, 1);
+  EXPECT_EQ(testhost::draws_taken(), draws);
   // A full pack leaves the vial, then takes it once a slot is used up.
   SetLines("n");
   CHECKFPPICKUPAT(5, 6);

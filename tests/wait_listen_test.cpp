@@ -40,7 +40,7 @@ class WaitListen : public RoomsTest {
 
 TEST_F(WaitListen, DirectionByTheSignsOfTheOffset) {
   struct Case { int dx, dy; std::string direction; };
-  for (const Case& c : {Case{0, -3, "NORTH"}, {0, 4, "SOUTH"}, {5, 0, "EAST"}, {-1, 0, "WEST"},
+  for (const Case& c : {Case{0, -3, "NORTH"}, {0, 4, "SOUTH"}, {0, 1, "SOUTH"}, {5, 0, "EAST"}, {-1, 0, "WEST"},
                         {9, -1, "NORTH-EAST"}, {-1, -9, "NORTH-WEST"}, {2, 2, "SOUTH-EAST"},
                         {-7, 3, "SOUTH-WEST"}}) {
     ClearHorrors();
