@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Soaks the game headless with random keys: bench/soak.sh [KEYS] [SEED].
 # A release build with the bounds checks on; prints runs, keys, passes and
-# passes per second, and the first broken promise with its seed.
+# passes per second, the memory (peak, and the heap after the first 100,000
+# keys and at the end), and the first broken promise with its seed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh

@@ -1,7 +1,9 @@
 #include "soak_driver.h"
 
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -58,6 +60,10 @@ std::string TowardStairs() {
 bool Finite(float v) { return std::isfinite(v); }
 
 bool IsFlag(int16_t v) { return v == TRUE || v == FALSE; }
+
+// The test host records every tone and the soak reads none: dropped after
+// each pass, so a soak's memory stays flat however long it runs.
+void forget_tones() { testhost::clear_tones(); }
 
 }  // namespace
 
@@ -122,6 +128,21 @@ std::string CheckInvariants() {
   return "";
 }
 
+unsigned long long ResidentKib(const char* field) {
+  std::FILE* f = std::fopen("/proc/self/status", "r");
+  if (f == nullptr) return 0;
+  char line[256];
+  unsigned long long kib = 0;
+  const size_t n = std::strlen(field);
+  while (std::fgets(line, sizeof line, f) != nullptr)
+    if (std::strncmp(line, field, n) == 0 && line[n] == ':') {
+      kib = std::strtoull(line + n + 1, nullptr, 10);
+      break;
+    }
+  std::fclose(f);
+  return kib;
+}
+
 SoakReport RunSoak(uint32_t seed, uint64_t max_keys) {
   SoakReport report;
   std::mt19937 keygen(seed ^ 0x9e3779b9u);
@@ -138,6 +159,7 @@ SoakReport RunSoak(uint32_t seed, uint64_t max_keys) {
     else
       testhost::push_key(table.keys[pick(keygen)]);
     ++report.keys;
+    if (report.keys == 100000) report.settled_kib = ResidentKib("RssAnon");
   };
   auto check = [&](const char* where) {
     std::string broken = CheckInvariants();
@@ -157,6 +179,7 @@ SoakReport RunSoak(uint32_t seed, uint64_t max_keys) {
           send_key();
           const int16_t before = GAMESTATE;
           in_loop = main_loop_pass();
+          forget_tones();
           if (before == CELLAR && GAMESTATE == TUNNEL) ++report.tunnels;
           ++report.passes;
           if (GAMESTATE == CELLAR && DEPTH > report.deepest) report.deepest = DEPTH;
@@ -165,10 +188,12 @@ SoakReport RunSoak(uint32_t seed, uint64_t max_keys) {
         if (report.keys >= max_keys) return report;
         ++report.runs;
         begin_run_summary();
+        forget_tones();
         bool restarted = false;
         while (!restarted && report.keys < max_keys) {
           send_key();
           restarted = run_summary_pass();
+          forget_tones();
           ++report.passes;
         }
       }

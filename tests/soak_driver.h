@@ -12,7 +12,12 @@ struct SoakReport {
   int deepest = 0;        // the greatest depth reached
   uint64_t tunnels = 0;   // tunnels entered
   std::string failure;    // the first broken promise, empty when none
+  unsigned long long settled_kib = 0;  // heap (anonymous resident memory) once 100,000 keys were sent
 };
+
+// A memory figure of this process in KiB, by its name in /proc/self/status
+// ("RssAnon", "VmHWM", ...); 0 where it cannot be read.
+unsigned long long ResidentKib(const char* field);
 
 // Plays until `max_keys` keys were sent or a check fails.
 SoakReport RunSoak(uint32_t seed, uint64_t max_keys);

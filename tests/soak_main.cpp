@@ -17,6 +17,11 @@ int main(int argc, char** argv) {
               static_cast<unsigned long long>(r.passes), static_cast<unsigned long long>(r.starts), r.deepest,
               static_cast<unsigned long long>(r.tunnels),
               seconds, static_cast<double>(r.passes) / seconds);
+  // The heap is the anonymous part; the rest is code and libraries paged in.
+  std::printf("memory: peak %llu KiB resident; heap %llu KiB at the end", ResidentKib("VmHWM"),
+              ResidentKib("RssAnon"));
+  if (r.settled_kib > 0) std::printf(", %llu KiB after the first 100,000 keys", r.settled_kib);
+  std::printf("\n");
   if (!r.failure.empty()) {
     std::printf("FAILED: %s\n", r.failure.c_str());
     return 1;
