@@ -70,9 +70,7 @@ void step_to(int16_t nx, int16_t ny) {
   STEPCOUNTER = static_cast<int16_t>(STEPCOUNTER + 1);
   if (STEPCOUNTER > 3) {
     STEPCOUNTER = 0;
-    if (MP < MAXMP) {
-      add_capped(MP, 1, MAXMP);
-    }
+    if (MP < MAXMP) add_capped(MP, 1, MAXMP);
   }
   CHECKROOMENTRY();
   CHECKPICKUPAT(PX, PY);

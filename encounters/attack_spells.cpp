@@ -1,7 +1,6 @@
 #include "encounters/attack_spells.h"
 
 #include <cstdint>
-#include <cstdlib>
 
 #include "core/character_sheet.h"
 #include "core/distance.h"

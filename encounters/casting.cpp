@@ -1,7 +1,5 @@
 #include "encounters/casting.h"
 
-#include <cstdlib>
-
 #include "core/character_sheet.h"
 #include "core/distance.h"
 #include "core/random_draws.h"

@@ -1,7 +1,5 @@
 #include "encounters/flare.h"
 
-#include <cstdlib>
-
 #include "core/character_sheet.h"
 #include "core/distance.h"
 #include "core/state.h"

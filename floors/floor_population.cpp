@@ -1,6 +1,5 @@
 // The horrors, the Sublevel Warden and the supplies of a new floor.
 #include <algorithm>
-#include <cstdlib>
 
 #include "core/distance.h"
 #include "core/random_draws.h"

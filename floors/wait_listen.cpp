@@ -1,6 +1,5 @@
 #include "floors/wait_listen.h"
 
-#include <cstdlib>
 #include <string>
 
 #include "core/character_sheet.h"
@@ -28,9 +27,7 @@ void nearest(const horror_list& horrors, int count, int16_t fromx, int16_t fromy
 }  // namespace
 
 void WAITANDLISTEN() {
-  if (MP < MAXMP) {
-    add_capped(MP, 1, MAXMP);
-  }
+  if (MP < MAXMP) add_capped(MP, 1, MAXMP);
   int16_t best = 999;
   int16_t dx = 0;
   int16_t dy = 0;

@@ -1,7 +1,5 @@
 #include "tunnels/tunnel_entry.h"
 
-#include <cstdlib>
-
 #include "core/checks.h"
 #include "core/distance.h"
 #include "core/random_draws.h"

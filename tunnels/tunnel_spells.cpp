@@ -1,7 +1,5 @@
 #include "tunnels/tunnel_spells.h"
 
-#include <cstdlib>
-
 #include "core/character_sheet.h"
 #include "core/checks.h"
 #include "core/distance.h"
