@@ -5,38 +5,38 @@
 
 #include "core/checks.h"
 
-template <class T, int N>
+template <class element, int length>
 class array_1d {
  public:
-  T& operator()(int i) {
-    GD_CHECK_INDEX("array", i, N);
+  element& operator()(int i) {
+    GD_CHECK_INDEX("array", i, length);
     return items_[i - 1];
   }
-  const T& operator()(int i) const {
-    GD_CHECK_INDEX("array", i, N);
+  const element& operator()(int i) const {
+    GD_CHECK_INDEX("array", i, length);
     return items_[i - 1];
   }
-  static constexpr int size() { return N; }
+  static constexpr int size() { return length; }
 
  private:
-  std::array<T, N> items_{};
+  std::array<element, length> items_{};
 };
 
 // (x, y) with x varying fastest.
-template <class T, int NX, int NY>
+template <class element, int width, int height>
 class array_2d {
  public:
-  T& operator()(int x, int y) {
-    GD_CHECK_INDEX("array x", x, NX);
-    GD_CHECK_INDEX("array y", y, NY);
-    return items_[(y - 1) * NX + (x - 1)];
+  element& operator()(int x, int y) {
+    GD_CHECK_INDEX("array x", x, width);
+    GD_CHECK_INDEX("array y", y, height);
+    return items_[(y - 1) * width + (x - 1)];
   }
-  const T& operator()(int x, int y) const {
-    GD_CHECK_INDEX("array x", x, NX);
-    GD_CHECK_INDEX("array y", y, NY);
-    return items_[(y - 1) * NX + (x - 1)];
+  const element& operator()(int x, int y) const {
+    GD_CHECK_INDEX("array x", x, width);
+    GD_CHECK_INDEX("array y", y, height);
+    return items_[(y - 1) * width + (x - 1)];
   }
 
  private:
-  std::array<T, NX * NY> items_{};
+  std::array<element, width * height> items_{};
 };

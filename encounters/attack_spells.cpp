@@ -10,7 +10,7 @@
 
 namespace {
 
-int16_t distance(const ENEMYTYPE& e) { return manhattan(e.X, e.Y, PX, PY); }
+int16_t distance_to(const ENEMYTYPE& e) { return manhattan(e.X, e.Y, PX, PY); }
 
 bool in_sight(const ENEMYTYPE& e) { return MAPGRID(e.X, e.Y).VISIBLE != 0; }
 
@@ -21,7 +21,7 @@ int16_t nearest_target(int16_t range) {
   for (int16_t i = 1; i <= max_enemies; ++i) {
     const ENEMYTYPE& e = ENEMIES(i);
     if (e.ALIVE == 0 || !in_sight(e)) continue;
-    const int16_t d = distance(e);
+    const int16_t d = distance_to(e);
     if (d <= range && d < best) {
       best = d;
       target = i;
@@ -109,7 +109,7 @@ bool cast_blood_siphon(float power) {
 bool cast_veil_pulse(float power) {
   pay_spell(VEILPULSE);
   const int16_t dmg = scaled_amount(power, OCCULT * 2 + 10);
-  const int16_t hits = strike_all(dmg, 2, [](const ENEMYTYPE& e) { return distance(e) <= 3; });
+  const int16_t hits = strike_all(dmg, 2, [](const ENEMYTYPE& e) { return distance_to(e) <= 3; });
   MSG = "You unleash a Veil Pulse!";
   NARR1 = "A ring of silver-violet light slams outward from your chest.";
   if (hits > 0) {

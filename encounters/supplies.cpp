@@ -30,8 +30,8 @@ void write_lines(const supply_lines& l, float amount) {
 
 // Strikes and stuns every live horror of `horrors` within 4 of (x, y), walls
 // or not; `kill` banishes one whose HP fell below 1. Returns how many it struck.
-template <class Horrors, class Kill>
-int16_t ward_strike(Horrors& horrors, int16_t x, int16_t y, int16_t damage, Kill kill) {
+template <class horror_list, class kill_fn>
+int16_t ward_strike(horror_list& horrors, int16_t x, int16_t y, int16_t damage, kill_fn kill) {
   int16_t struck = 0;
   for (int16_t i = 1; i <= horrors.size(); ++i) {
     ENEMYTYPE& e = horrors(i);

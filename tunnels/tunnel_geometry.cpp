@@ -5,12 +5,9 @@
 #include "core/checks.h"
 #include "core/state.h"
 
-namespace {
-
-// Computed in double and kept as a float, as every distance on the grid is.
-float distance(int dx, int dy) { return static_cast<float>(std::sqrt(static_cast<double>(dx * dx + dy * dy))); }
-
-}  // namespace
+float straight_distance(int dx, int dy) {
+  return static_cast<float>(std::sqrt(static_cast<double>(dx * dx + dy * dy)));
+}
 
 int16_t FINDFPENEMYAT(int16_t x, int16_t y) {
   for (int16_t i = 1; i <= max_fp_enemies; ++i) {
@@ -41,7 +38,7 @@ float FPANGLEDIFFERENCE(int16_t tx, int16_t ty) {
 int16_t FPTARGETVISIBLE(int16_t tx, int16_t ty) {
   if (!on_fp_grid(tx, ty)) return FALSE;
   if (FPMAP(tx, ty) != FPOPEN) return FALSE;
-  const float d = distance(tx - FPX, ty - FPY);
+  const float d = straight_distance(tx - FPX, ty - FPY);
   if (d < 0.2f || d >= 8.0f) return FALSE;
   if (std::fabs(FPANGLEDIFFERENCE(tx, ty)) >= 0.55f) return FALSE;
   return FPCLEARLINE(FPX, FPY, tx, ty);
@@ -49,7 +46,7 @@ int16_t FPTARGETVISIBLE(int16_t tx, int16_t ty) {
 
 int16_t FPCLEARLINE(int16_t x1, int16_t y1, int16_t x2, int16_t y2) {
   if (!on_fp_grid(x1, y1) || !on_fp_grid(x2, y2)) return FALSE;
-  const float dist = distance(x2 - x1, y2 - y1);
+  const float dist = straight_distance(x2 - x1, y2 - y1);
   if (dist == 0.0f) return TRUE;
   const float sx = static_cast<float>(static_cast<double>(static_cast<float>(x2 - x1) / dist) * 0.08);
   const float sy = static_cast<float>(static_cast<double>(static_cast<float>(y2 - y1) / dist) * 0.08);

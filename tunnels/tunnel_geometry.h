@@ -7,6 +7,9 @@
 
 // True when (x, y) is a cell of the 11 by 11 tunnel grid.
 inline bool on_fp_grid(int x, int y) { return x >= 1 && x <= fp_size && y >= 1 && y <= fp_size; }
+// The straight-line length of an offset on the grid, computed in double and
+// kept as a float, as every such distance in a tunnel is.
+float straight_distance(int dx, int dy);
 // The first live tunnel horror on cell (x, y), 1-4, else 0.
 int16_t FINDFPENEMYAT(int16_t x, int16_t y);
 // The facing FPDIR as an angle: 0 east, growing clockwise on screen.

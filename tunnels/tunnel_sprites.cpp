@@ -20,7 +20,7 @@ struct placement {
 };
 
 bool place(int16_t x, int16_t y, placement& out) {
-  out.d = static_cast<float>(std::sqrt(static_cast<double>((x - FPX) * (x - FPX) + (y - FPY) * (y - FPY))));
+  out.d = straight_distance(x - FPX, y - FPY);
   if (!(out.d > 0.2f && out.d < 8.0f)) return false;
   const float b = FPANGLEDIFFERENCE(x, y);
   if (std::fabs(b) >= 0.55f) return false;
