@@ -9,7 +9,9 @@
 
 #include "core/main_program.h"
 #include "core/state.h"
+#include "floors/map_queries.h"
 #include "host/test_host.h"
+#include "tunnels/tunnel_geometry.h"
 
 namespace {
 
@@ -89,19 +91,19 @@ std::string CheckInvariants() {
   for (int i = 1; i <= max_enemies; ++i) {
     const ENEMYTYPE& e = ENEMIES(i);
     if (!IsFlag(e.ALIVE) || !IsFlag(e.WINDUP)) return "a horror flag is bad";
-    if (e.ALIVE != 0 && (e.X < 1 || e.X > map_width || e.Y < 1 || e.Y > map_height))
+    if (e.ALIVE != 0 && !on_map(e.X, e.Y))
       return "a live horror off the map";
     if (e.ALIVE != 0 && e.STUN < 0) return "a negative stun";
   }
   for (int i = 1; i <= max_pickups; ++i) {
     const PICKUPTYPE& p = PICKUPS(i);
     if (!IsFlag(p.ACTIVE)) return "a pickup flag is bad";
-    if (p.ACTIVE != 0 && (p.X < 1 || p.X > map_width || p.Y < 1 || p.Y > map_height)) return "an item off the map";
+    if (p.ACTIVE != 0 && !on_map(p.X, p.Y)) return "an item off the map";
   }
   for (int i = 1; i <= spell_count; ++i)
     if (!IsFlag(SPELLS(i).KNOWN)) return "a spell flag is bad";
   if (GAMESTATE == CELLAR) {
-    if (PX < 1 || PX > map_width || PY < 1 || PY > map_height) return "the player off the map";
+    if (!on_map(PX, PY)) return "the player off the map";
     if (MAPGRID(PX, PY).WALKABLE == 0) return "the player on a cell that is not walkable";
     // The cellar screen owns rows 1 to 23 and columns 1 to 79 only.
     const TextScreen& s = testhost::screen();
@@ -110,14 +112,14 @@ std::string CheckInvariants() {
         if (s.at(r, c).ch != ' ') return "the cellar screen wrote row " + std::to_string(r);
   }
   if (GAMESTATE == TUNNEL) {
-    if (FPX < 1 || FPX > fp_size || FPY < 1 || FPY > fp_size) return "the player off the tunnel grid";
+    if (!on_fp_grid(FPX, FPY)) return "the player off the tunnel grid";
     if (FPMAP(FPX, FPY) == FPROCK) return "the player inside the rock";
     if (FPDIR < NORTH || FPDIR > WEST) return "a facing outside NORTH..WEST";
     if (MAPGRID(FPRETX, FPRETY).WALKABLE == 0) return "the tunnel returns to a cell that is not walkable";
     for (int i = 1; i <= max_fp_enemies; ++i) {
       const ENEMYTYPE& e = FPENEMIES(i);
       if (!IsFlag(e.ALIVE) || !IsFlag(e.WINDUP)) return "a tunnel horror flag is bad";
-      if (e.ALIVE != 0 && (e.X < 1 || e.X > fp_size || e.Y < 1 || e.Y > fp_size))
+      if (e.ALIVE != 0 && !on_fp_grid(e.X, e.Y))
         return "a tunnel horror off the grid";
     }
     for (int i = 1; i <= max_fp_items; ++i)
